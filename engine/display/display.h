@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/base/json_fwd.h"
+#include "engine/display/emitter.h"
+#include "engine/display/group.h"
+#include "engine/display/screen.h"
+#include "engine/display/sprite.h"
+#include "engine/display/text.h"
+#include "engine/display/text_entry.h"
+#include "engine/display/texture.h"
+
+namespace engine {
+
+/// A custom effect. `source` is GLSL ES 3.00 that defines `vec4 kernel(vec2 uv)`, with uv running
+/// from 0 to 1 across the object. It may use `vec4 picture(vec2 uv)`, `float time` in seconds,
+/// `vec2 texelSize`, and a float of each parameter's name. Tint and alpha are applied afterwards.
+struct Kernel {
+    struct Parameter {
+        std::string name{};
+        double defaultValue = 0;
+        double minimum = 0;
+        double maximum = 1;
+    };
+
+    std::string name{};
+    std::string source{};
+    std::vector<Parameter> parameters{};
+    /// Redraws every frame; otherwise `time` moves on only when something else is redrawn.
+    bool isTimeDriven = false;
+};
+
+/// The display tree: makes its objects and takes pictures of it. A new object goes on top of
+/// `parent`, or of the root when that is an empty handle (`{}`), centred on its position. One that
+/// cannot be made is reported and comes back as an empty handle.
+class Display {
+public:
+    using Parent = const Handle<Group>&;
+
+    const Screen& screen() const;
+    Handle<Group> root() const;
+    void setBackground(Rgba colour);
+
+    Handle<Group> newGroup(Parent parent = {});
+    Handle<Snapshot> newSnapshot(Parent parent, Size size);
+    Handle<Shape> newRect(Parent parent, Point centre, Size size);
+    Handle<Shape> newRoundedRect(Parent parent, Point centre, Size size, double cornerRadius);
+    Handle<Shape> newCircle(Parent parent, Point centre, double radius);
+    /// The middle of the box around the vertices goes to `centre`.
+    Handle<Shape> newPolygon(Parent parent, Point centre, std::vector<Point> vertices);
+    Handle<Line> newLine(Parent parent, std::vector<Point> points);
+    /// A picture at one content unit for each pixel of exactly that file.
+    Handle<Shape> newImage(Parent parent, const FilePath& path);
+    /// A picture at the given size, from the variant that suits the screen.
+    Handle<Shape> newImageRect(Parent parent, const FilePath& path, Size size);
+    Handle<Sprite> newSprite(Parent parent, ImageSheet sheet, SpriteSequence sequence = {});
+    Handle<Text> newText(Parent parent, TextOptions options);
+    Handle<TextEntry> newTextField(Parent parent, Point centre, Size size);
+    Handle<TextEntry> newTextBox(Parent parent, Point centre, Size size);
+    Handle<Emitter> newEmitter(Parent parent, const Json& description);
+
+    /// A picture file's size in pixels, without decoding it.
+    std::optional<Size> imageSize(const FilePath& path);
+    /// Starts decoding a picture that will be shown soon.
+    void preload(const FilePath& path);
+    /// The polygon around a picture's opaque pixels, in pixels from its top-left corner.
+    std::vector<Point> traceOutline(const FilePath& path, double coarseness);
+
+    void defineKernel(Kernel kernel);
+    bool hasKernel(const std::string& name) const;
+
+    /// What to take a picture of: an object alone, or all that shows in a part of the screen.
+    /// Captures see every change made so far and have the screen's density.
+    struct Subject {
+        std::variant<Handle<DisplayObject>, Bounds> what;
+        bool includeOffscreen = false;
+    };
+    /// A new image of the subject on top of the root, lying exactly over it.
+    Handle<Shape> capture(const Subject& subject);
+    std::optional<Bitmap> capturePixels(const Subject& subject);
+    /// Writes PNG or JPEG, as the file's extension says.
+    [[nodiscard]] bool save(const Subject& subject, const FilePath& path);
+    /// The whole screen, bars included.
+    Bitmap screenshot();
+
+    /// Sends the rest of a touch to one object, wherever it goes. An empty handle releases it.
+    void setTouchFocus(const Handle<DisplayObject>& object, int touchId);
+    void setKeyboardFocus(const Handle<TextEntry>& entry);
+    Handle<TextEntry> keyboardFocus() const;
+
+    void showActivityIndicator(bool isShown);
+    void setSystemFont(std::string font);
+
+    /// When set, the text and the picture of every new object pass through these first.
+    std::function<void(TextOptions&)> localiseText;
+    std::function<FilePath(const FilePath&)> localiseImage;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/rgba.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory: rows from the top, four bytes each of red, green, blue and straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes{};
+
+    /// Transparent outside the picture.
+    Rgba pixel(int x, int y) const;
+
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+};
+
+/// A picture that the program writes itself and fills shapes with. It starts transparent.
+class Texture {
+public:
+    Texture(int width, int height);
+    explicit Texture(Bitmap bitmap);
+
+    /// Counted from 0. The change shows after the next `invalidate`.
+    void setPixel(int x, int y, Rgba colour);
+    void invalidate();
+    /// Replaces every pixel, and shows at once.
+    void replace(Bitmap bitmap);
+};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/json_fwd.h"
+#include "engine/files/file_path.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Where the roots are on this machine.
+struct Directories {
+    /// Searched in order, so a test can lay its own files over the program's.
+    std::vector<std::filesystem::path> resources{};
+    std::filesystem::path documents{};
+    std::filesystem::path temporary{};
+    std::filesystem::path caches{};
+};
+
+/// The steps of replacing a file, in order.
+enum class WriteStep { Create, Write, Flush, Rename };
+
+/// All access to files. A path that would leave its root is treated as absent and cannot be
+/// written.
+class Files {
+public:
+    explicit Files(Directories directories);
+
+    bool exists(const FilePath& path) const;
+    bool isFolder(const FilePath& path) const;
+    std::optional<std::string> read(const FilePath& path) const;
+    /// Nothing when the file is absent; nothing and a log line when it is not JSON.
+    std::optional<Json> readJson(const FilePath& path) const;
+    /// The names in a folder, sorted.
+    std::vector<std::string> list(const FilePath& folder) const;
+
+    /// Replaces the file whole or not at all, making the folders on the way.
+    [[nodiscard]] bool write(const FilePath& path, std::string_view contents);
+    [[nodiscard]] bool rename(const FilePath& from, const FilePath& to);
+    bool makeFolder(const FilePath& path);
+    /// Removes a file or an empty folder.
+    bool remove(const FilePath& path);
+
+    /// Where the file is on this machine, for libraries that open files themselves.
+    std::optional<std::filesystem::path> locate(const FilePath& path) const;
+    /// A number that changes whenever this object writes, renames or removes the file.
+    std::uint64_t revision(const FilePath& path) const;
+
+    /// For tests: a step of `write` fails when this answers true.
+    std::function<bool(const FilePath&, WriteStep)> shouldFail;
+};
+
+} // namespace engine

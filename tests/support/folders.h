@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace test {
+
+/// The root of the repository.
+std::filesystem::path sourceFolder();
+
+/// A new, empty folder that is deleted with everything in it when this object goes.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+    /// Writes a file below the folder, making the folders on the way.
+    void write(const std::filesystem::path& name, std::string_view contents) const;
+    std::string read(const std::filesystem::path& name) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace test
