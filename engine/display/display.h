@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class Diagnostics;
+class Files;
+
 /// A custom effect. `source` is GLSL ES 3.00 that defines `vec4 kernel(vec2 uv)`, with uv running
 /// from 0 to 1 across the object. It may use `vec4 picture(vec2 uv)`, `float time` in seconds,
 /// `vec2 texelSize`, and a float of each parameter's name. Tint and alpha are applied afterwards.
@@ -35,6 +38,46 @@ struct Kernel {
 class Display {
 public:
     using Parent = const Handle<Group>&;
+
+    /// An OpenGL ES 3.0 context must be current for as long as the display lives. It needs no
+    /// depth, stencil or multisampling.
+    Display(Files& files, Diagnostics& diagnostics, ContentLayout layout, Size pixelSize);
+    ~Display();
+
+    /// Follows the drawable's size, and the part of it that notches leave free, both in pixels.
+    void resize(Size pixelSize, std::optional<Bounds> safePixels = {});
+    /// Moves sprites, emitters and effects on by one tick and frees what was removed. It is the
+    /// last step of a tick.
+    void update();
+    /// Draws into the window's back buffer, unless the picture would be the same as last time.
+    /// True when it drew, and the buffers should be swapped.
+    bool draw();
+    /// Makes the next `draw` draw, as when the window has been uncovered.
+    void invalidate();
+
+    /// Offer an event to the objects; true when one of them handled it.
+    bool dispatch(const TouchEvent& event);
+    bool dispatch(const TapEvent& event);
+    /// Offer a key press (repeats too) or typed text to the entry that has the keyboard focus.
+    /// It edits with "deleteBack", "deleteForward", "left", "right", "home", "end", "enter",
+    /// "numPadEnter" and Ctrl with "v".
+    bool dispatch(const KeyEvent& event);
+    void type(std::string_view text);
+    /// Where pasted text comes from.
+    std::function<std::string()> readClipboard;
+
+    struct Statistics {
+        std::uint64_t framesDrawn = 0;
+        /// Pictures in memory, whether decoded or handed to OpenGL.
+        std::size_t pictureBytes = 0;
+        /// All that OpenGL holds: pictures, texts and intermediate pictures.
+        std::size_t textureBytes = 0;
+    };
+    Statistics statistics() const;
+    /// What OpenGL calls its renderer.
+    std::string rendererName() const;
+    /// The texts that can be seen, from the bottom up.
+    std::vector<Handle<Text>> visibleTexts() const;
 
     const Screen& screen() const;
     Handle<Group> root() const;
