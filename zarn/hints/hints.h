@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/display/display_object.h"
+#include "zarn/pointer_input.h"
+
+#include <map>
+#include <string>
+
+namespace Pondrel {
+struct ButtonEvent;
+}
+
+namespace adventure {
+
+/// The hints and their screen.
+class Hints {
+public:
+    void postInit() {}
+    void update(double) {}
+    void reset() {}
+    bool input(const PointerInput&) { return false; }
+    bool tap(const engine::TapEvent&) { return false; }
+    void button(const Pondrel::ButtonEvent&) {}
+    bool isOpen() const { return false; }
+};
+
+} // namespace adventure

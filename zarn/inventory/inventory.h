@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/display/display_object.h"
+#include "zarn/pointer_input.h"
+
+#include <map>
+#include <string>
+
+namespace Pondrel {
+struct ButtonEvent;
+}
+
+namespace adventure {
+
+/// The items that the player holds, and the bar that shows them.
+class Inventory {
+public:
+    void postInit() {}
+    void update(double) {}
+    void reset() {}
+    bool input(const PointerInput&) { return false; }
+    bool tap(const engine::TapEvent&) { return false; }
+    void button(const Pondrel::ButtonEvent&) {}
+    void onLoad(const std::string&) {}
+    bool save() { return true; }
+    std::string exportItems() const { return {}; }
+    bool canImport(const std::string&) const { return true; }
+    bool importItems(const std::string&) { return true; }
+
+    struct PickupOptions {
+        bool silent = false;
+        std::optional<std::string> text{};
+        bool noSound = false;
+    };
+    void pickupItem(std::string_view id, const PickupOptions&) { _items[std::string(id)] = 1; }
+    void pickupItem(std::string_view id) { pickupItem(id, PickupOptions{}); }
+    bool hasItemBeenPickedUp(std::string_view id) const { return _items.contains(id); }
+    std::vector<std::string> heldItems() const {
+        std::vector<std::string> ids;
+        for (const auto& item : _items) ids.push_back(item.first);
+        return ids;
+    }
+    bool canBeUsedOnProps(std::string_view) const { return true; }
+    std::optional<std::string> getCurrentlySelectedItemID() const { return {}; }
+    void deselectCurrentlySelectedItem() {}
+
+    void close(bool /*instant*/ = false) {}
+    bool isOpen() const { return false; }
+    void hide() {}
+    void show() {}
+    void refresh() {}
+    void toFront() {}
+    void sendFloatingIconToFront() {}
+    bool isPrimaryIconBeingDragged() const { return false; }
+    bool isPositionWithinInventory(Point) const { return false; }
+    void clearPrimaryProp() {}
+    void destroyIconNameLabel() {}
+    /// The icon of a held item, while the bar shows it.
+    Handle<engine::DisplayObject> getIcon(std::string_view) const { return {}; }
+
+private:
+    std::map<std::string, int, std::less<>> _items;
+};
+
+} // namespace adventure

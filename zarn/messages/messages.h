@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/display/display_object.h"
+#include "zarn/pointer_input.h"
+
+#include <map>
+#include <string>
+
+namespace Pondrel {
+struct ButtonEvent;
+}
+
+namespace adventure {
+
+/// The captions.
+class Messages {
+public:
+    void postInit() {}
+    void update(double) {}
+    void reset() {}
+    bool input(const PointerInput&) { return false; }
+    bool tap(const engine::TapEvent&) { return false; }
+
+    struct Message {
+        std::string text{};
+        std::optional<Duration> delay{};
+    };
+    void show(std::string_view text) { _text = text; }
+    void show(const std::vector<Message>& messages) {
+        _text = messages.empty() ? "" : messages[0].text;
+    }
+    void stop() {}
+    void hide() { _text.clear(); }
+    void toFront() {}
+    /// The caption on screen; empty when there is none.
+    std::string currentText() const { return _text; }
+
+private:
+    std::string _text;
+};
+
+} // namespace adventure
