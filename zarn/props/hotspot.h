@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/display/display_object.h"
+
+#include <vector>
+
+namespace adventure {
+
+/// The outline of a hit shape, and where it lies relative to the display object that it serves.
+struct HotspotShape {
+    enum class Type { Rectangle, Circle, Polygon };
+
+    Type type = Type::Rectangle;
+    /// Of the box around the shape.
+    engine::Size size{};
+    /// A polygon's corners, measured from the middle of that box.
+    std::vector<engine::Point> vertices{};
+    engine::Point offset{};
+    double rotation = 0;
+
+    static HotspotShape circle(double radius);
+    /// Only the vertices' places among themselves count: their box is centred on the offset.
+    static HotspotShape polygon(std::vector<engine::Point> vertices, engine::Point offset = {});
+};
+
+/// The invisible shape by which a prop is found under the pointer. It follows its display object's
+/// position and rotation; a polygon follows its scale too. All points are in content coordinates,
+/// whatever group or window the prop is in.
+class Hotspot {
+public:
+    Hotspot(HotspotShape shape, engine::Handle<engine::DisplayObject> visual,
+            engine::Point stageScale);
+
+    HotspotShape::Type type() const { return _shape.type; }
+    const HotspotShape& shape() const { return _shape; }
+
+    bool contains(engine::Point point) const;
+    /// The upright box around the shape.
+    engine::Bounds contentBounds() const;
+    /// A polygon's corners, or those of the box around any other shape, turned with it.
+    std::vector<engine::Point> vertices() const;
+    /// The middle of a rectangle or circle, the centre of area of a polygon.
+    engine::Point centroid() const;
+
+private:
+    engine::Point scale() const;
+    engine::Point toContent(engine::Point local) const;
+
+    HotspotShape _shape;
+    engine::Handle<engine::DisplayObject> _visual;
+    engine::Point _stageScale;
+};
+
+/// The upright box around some points.
+engine::Bounds boundsOf(const std::vector<engine::Point>& points);
+
+} // namespace adventure

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/display/display_object.h"
+
+namespace adventure {
+
+/// What one named state of a States prop shows.
+struct StateVisual {
+    engine::Handle<engine::DisplayObject> object{};
+    /// An image state's picture, which its object holds only while the state is current.
+    std::optional<engine::ImagePaint> paint{};
+};
+using StateVisuals = std::map<std::string, StateVisual, std::less<>>;
+
+} // namespace adventure
