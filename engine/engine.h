@@ -31,6 +31,8 @@ public:
     explicit Engine(Environment environment);
     ~Engine();
 
+    const Environment& environment() const;
+
     Audio& audio();
     Clock& clock();
     Diagnostics& diagnostics();
@@ -61,6 +63,11 @@ public:
     /// Keeps an object's memory until the end of the tick, so that it can be discarded from inside
     /// one of its own callbacks.
     void retire(std::shared_ptr<void> object);
+
+private:
+    struct Facilities;
+
+    std::unique_ptr<Facilities> _facilities;
 };
 
 } // namespace engine

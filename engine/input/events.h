@@ -32,7 +32,7 @@ struct MouseEvent {
     bool isMiddleDown = false;
 };
 
-/// A keyboard key or a controller button.
+/// A keyboard key or a controller button; key_names.h lists the names.
 struct KeyEvent {
     std::string keyName{};
     bool isDown = false;
@@ -41,6 +41,8 @@ struct KeyEvent {
     bool isAltDown = false;
     /// The controller's player, from 1; 0 for the keyboard.
     int playerNumber = 0;
+    /// The keyboard's own repeat of a key that is held.
+    bool isRepeat = false;
 };
 
 /// A controller's stick or trigger. Axes 1 and 2 are the left stick's x and y, 3 and 4 the right
