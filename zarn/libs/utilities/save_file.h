@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/files/file_path.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Pondrel {
+
+/// A file among the documents that holds a player's progress. It is replaced whole or not at all,
+/// and one that could not be read or understood is never written over.
+class SaveFile {
+public:
+    explicit SaveFile(std::string name) : _path(std::move(name), engine::Root::Documents) {}
+
+    bool exists() const;
+    std::optional<std::string> read();
+    /// Moves a file that does not decode to a new name ending in ".damaged".
+    void setAside();
+    [[nodiscard]] bool write(std::string_view contents);
+    bool remove();
+
+private:
+    engine::FilePath _path;
+    bool _mustBeSetAside = false;
+};
+
+} // namespace Pondrel

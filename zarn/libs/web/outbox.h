@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/json_fwd.h"
+#include "engine/base/owner.h"
+
+#include <string>
+
+namespace Pondrel {
+
+/// Reports on their way to the web service. Each waits in a file among the documents, from run to
+/// run if need be, until the service says that it has stored it.
+class Outbox {
+public:
+    /// The extension, dot included, tells this outbox's files from all others.
+    explicit Outbox(std::string extension) : _extension(std::move(extension)) {}
+
+    /// Where reports are posted; while it is empty they only wait.
+    std::string address;
+    bool printsReplies = false;
+
+    /// False when the report could not be kept in a file; it is posted even so.
+    bool send(const engine::Json& report);
+    /// Posts the reports that earlier runs left.
+    void resend();
+
+private:
+    void post(const std::string& filename, std::string body);
+
+    std::string _extension;
+    engine::Owner _owner;
+};
+
+/// A report of the local date and time and of the system, for its sender to add to.
+engine::Json newReport();
+
+} // namespace Pondrel
