@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zarn/props/prop.h"
-#include "zarn/props/visuals/animation.h"
+#include "zarn/props/animation_frames.h"
 
 #include <functional>
 
@@ -53,13 +53,11 @@ public:
     void setFrameTime(double ticks) { _frameTime = ticks; }
     double getFrameTime() const { return _frameTime; }
 
-    void postBuild() override;
-    void destroy() override;
-
 private:
     engine::Handle<engine::DisplayObject> initVisual(VisualRecord& record) override;
     void step() override;
-    void showFrame(const FrameEntry& entry);
+    void onPostBuild() override { setFrame(_frame, true); }
+    const FrameEntry* currentEntry() const;
     void report(Report::Phase phase, int frame);
 
     AnimationFrames _frames;

@@ -13,14 +13,14 @@ struct HotspotShape {
     Type type = Type::Rectangle;
     /// Of the box around the shape.
     engine::Size size{};
-    /// A polygon's corners, measured from the middle of that box.
+    /// A polygon's corners, measured from the hotspot's position.
     std::vector<engine::Point> vertices{};
     engine::Point offset{};
     double rotation = 0;
 
     static HotspotShape circle(double radius);
-    /// Only the vertices' places among themselves count: their box is centred on the offset.
-    static HotspotShape polygon(std::vector<engine::Point> vertices, engine::Point offset = {});
+    /// `origin` is the point, in the terms of the vertices, that lies at the hotspot's position.
+    static HotspotShape polygon(std::vector<engine::Point> vertices, engine::Point origin);
 };
 
 /// The invisible shape by which a prop is found under the pointer. It follows its display object's
@@ -44,7 +44,9 @@ public:
 
 private:
     engine::Point scale() const;
+    engine::Point anchorShift() const;
     engine::Point toContent(engine::Point local) const;
+    engine::Point toLocal(engine::Point content) const;
 
     HotspotShape _shape;
     engine::Handle<engine::DisplayObject> _visual;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object.h"
-#include "engine/time/timers.h"
+#include "zarn/messages/message.h"
 #include "zarn/props/hotspot.h"
 #include "zarn/props/prop_scripts.h"
 #include "zarn/props/property.h"
@@ -17,12 +17,8 @@ struct PropDefinition;
 struct VisualRecord;
 struct ZarnEvent;
 
-/// One caption of a description, and the pause before it.
-struct DescriptionLine {
-    std::string text{};
-    std::optional<engine::Duration> delay{};
-};
-using Description = std::vector<DescriptionLine>;
+/// The captions shown, one after another, when a release has nothing else to do.
+using Description = std::vector<Message>;
 
 /// Something that a stage shows: a display object with a hotspot, a name, a verb, a description,
 /// free keys and scripts. `makeProp` builds one of the ten kinds from its data.
@@ -163,10 +159,12 @@ public:
 
     /// Brings an inert prop to life in the stage's group. See `makeProp`.
     void initialize(Stage& stage, const engine::Json& definition);
-    virtual void postBuild();
+    void postBuild();
     /// `dt` is in frames.
     void update(double dt);
-    virtual void destroy();
+    void destroy();
+    /// Offers the prop to controller navigation, as `show` does.
+    void registerPointOfInterest();
 
     /// Makes the display object and the hotspot again from the visual record.
     void createVisual();
@@ -178,7 +176,9 @@ protected:
     virtual engine::Handle<engine::DisplayObject> initVisual(VisualRecord&) { return {}; }
     /// The kind's own work of a frame, while it has a display object and a hotspot.
     virtual void step() {}
+    virtual void onPostBuild() {}
     virtual void onPress(engine::Point) {}
+    virtual void onDestroy() {}
     virtual void onZarn(const ZarnEvent& event);
 
     /// Ends when the prop is destroyed.
@@ -193,6 +193,8 @@ private:
     void hideUntilRestored();
     void restore();
     void refreshStage();
+    void refreshOverlay();
+    void removePointOfInterest();
 
     std::string _id;
     std::string _uuid;
@@ -214,6 +216,7 @@ private:
     bool _isBeingTouched = false;
     /// It was showing when a photo or the menu hid it.
     bool _wasVisible = false;
+    bool _isBeingDestroyed = false;
 
     engine::Owner _owner;
 };

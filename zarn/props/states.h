@@ -20,7 +20,8 @@ public:
 
 private:
     engine::Handle<engine::DisplayObject> initVisual(VisualRecord& record) override;
-    void onZarn(const ZarnEvent& event) override;
+    /// Photos and the menu do not hide it, and its visual sees to the colour mode.
+    void onZarn(const ZarnEvent&) override {}
 
     StateVisuals _states;
     std::string _state;

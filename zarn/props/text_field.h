@@ -36,11 +36,10 @@ public:
     void clearFocus();
     void addListener(Listener listener);
 
-    void destroy() override;
-
 private:
     engine::Handle<engine::DisplayObject> initVisual(VisualRecord& record) override;
     void onPress(engine::Point) override { setFocus(); }
+    void onDestroy() override;
     void userInput(const engine::TextEntryEvent& event);
     void report(const Report& report);
 

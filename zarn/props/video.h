@@ -26,10 +26,9 @@ public:
     /// A film that cannot be played ends at once.
     void setListener(Listener listener);
 
-    void destroy() override;
-
 private:
     engine::Handle<engine::DisplayObject> initVisual(VisualRecord& record) override;
+    void onDestroy() override;
 
     std::shared_ptr<VideoVisual> _video;
 };

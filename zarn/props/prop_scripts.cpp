@@ -1,0 +1,49 @@
+#include "zarn/props/prop_scripts.h"
+
+#include "zarn/assets/scripts/player_marker.h"
+#include "zarn/core/core.h"
+#include "zarn/stage/stage.h"
+#include "zarn/stage/script_registry.h"
+
+#include <algorithm>
+
+namespace adventure {
+
+namespace {
+
+std::unique_ptr<PropScript> makeScript(const std::string& name, const Stage& stage) {
+    std::string module = stage.getPath() + "." + name;
+    std::ranges::replace(module, '/', '.');
+    if (auto script = zarn->scripts().makePropScript(module)) return script;
+    if (name == PlayerMarker::scriptName) return std::make_unique<PlayerMarker>();
+    platform().diagnostics().reportMissing("script", module);
+    return nullptr;
+}
+
+} // namespace
+
+void PropScripts::load(const std::vector<std::string>& names, Prop& prop, Stage& stage) {
+    for (const std::string& name : names) {
+        auto script = makeScript(name, stage);
+        if (!script) continue;
+        script->_name = name;
+        script->_prop = &prop;
+        script->_stage = &stage;
+        _scripts.push_back(std::move(script));
+    }
+}
+
+void PropScripts::end() {
+    _hasEnded = true;
+    for (const auto& script : _scripts) script->_owner.end();
+}
+
+PropScript* PropScripts::find(std::string_view name) const {
+    if (_hasEnded) return nullptr;
+    for (const auto& script : _scripts) {
+        if (script->getScriptName() == name) return script.get();
+    }
+    return nullptr;
+}
+
+} // namespace adventure
