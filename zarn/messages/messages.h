@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object.h"
+#include "zarn/messages/message.h"
 #include "zarn/pointer_input.h"
 
 #include <map>
@@ -21,10 +22,7 @@ public:
     bool input(const PointerInput&) { return false; }
     bool tap(const engine::TapEvent&) { return false; }
 
-    struct Message {
-        std::string text{};
-        std::optional<Duration> delay{};
-    };
+    using Message = adventure::Message;
     void show(std::string_view text) { _text = text; }
     void show(const std::vector<Message>& messages) {
         _text = messages.empty() ? "" : messages[0].text;

@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/display/display.h"
+#include "engine/files/files.h"
 #include "zarn/libs/utilities/files.h"
 #include "zarn/types.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/display/display.h"
 #include "zarn/core/core.h"
-#include "zarn/flags.h"
+#include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/input/input.h"
 #include "zarn/inventory/inventory.h"
@@ -21,10 +21,6 @@ namespace {
 bool isAnyPickedUp(const std::vector<std::string>& items) {
     return std::ranges::any_of(
         items, [](const auto& item) { return zarn->inventory().hasItemBeenPickedUp(item); });
-}
-
-std::string sectionOf(const Stage& stage) {
-    return "stage-" + stage.getID();
 }
 
 std::string pointOfInterestID(const Prop& prop) {
@@ -66,7 +62,7 @@ void Prop::postBuild() {
     if (isRemoved()) return;
     if (const std::string& groupID = _params->visual.group; !groupID.empty()) {
         const Prop* group = _stage->findProp(groupID);
-        const auto holder = group ? group->getVisual().as<engine::Group>() : nullptr;
+        const auto holder = group ? group->getVisual().as<engine::Group>() : Handle<engine::Group>{};
         if (holder && group != this) holder->insert(_visual);
     }
     onPostBuild();
@@ -181,15 +177,15 @@ std::string Prop::exportDefinition() const {
 }
 
 void Prop::setFlag(std::string_view name, const Json& value) {
-    if (!isRemoved()) zarn->flags().set(flagKey(*this, name), value);
+    if (!isRemoved()) zarn->flags().setJson({.name = flagKey(*this, name)}, value);
 }
 
 Json Prop::getFlag(std::string_view name) const {
-    return zarn->flags().get(flagKey(*this, name));
+    return zarn->flags().getJson({.name = flagKey(*this, name)});
 }
 
 bool Prop::isFlag(std::string_view name, const Json& value) const {
-    return zarn->flags().is(flagKey(*this, name), value);
+    return getFlag(name) == value;
 }
 
 const std::string& Prop::getVisualType() const {
@@ -233,11 +229,11 @@ bool Prop::blocksInput() const {
 
 void Prop::registerPointOfInterest() {
     if (!_stage || !_visual) return;
-    zarn->input().registerPointOfInterest(sectionOf(*_stage), _visual, pointOfInterestID(*this));
+    zarn->input().registerPointOfInterest(_stage->getPOISection(), _visual, pointOfInterestID(*this));
 }
 
 void Prop::removePointOfInterest() {
-    if (_stage) zarn->input().removePointOfInterest(sectionOf(*_stage), pointOfInterestID(*this));
+    if (_stage) zarn->input().removePointOfInterest(_stage->getPOISection(), pointOfInterestID(*this));
 }
 
 } // namespace adventure

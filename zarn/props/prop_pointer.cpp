@@ -6,6 +6,7 @@
 #include "zarn/messages/messages.h"
 #include "zarn/props/prop_definition.h"
 #include "zarn/stage/stage.h"
+#include "zarn/stage/stage_script.h"
 #include "zarn/theatre/theatre.h"
 
 namespace adventure {

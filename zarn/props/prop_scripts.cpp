@@ -1,22 +1,19 @@
 #include "zarn/props/prop_scripts.h"
 
-#include "zarn/assets/scripts/player_marker.h"
 #include "zarn/core/core.h"
 #include "zarn/stage/stage.h"
 #include "zarn/stage/script_registry.h"
-
-#include <algorithm>
 
 namespace adventure {
 
 namespace {
 
-std::unique_ptr<PropScript> makeScript(const std::string& name, const Stage& stage) {
-    std::string module = stage.getPath() + "." + name;
-    std::ranges::replace(module, '/', '.');
-    if (auto script = zarn->scripts().makePropScript(module)) return script;
-    if (name == PlayerMarker::scriptName) return std::make_unique<PlayerMarker>();
-    platform().diagnostics().reportMissing("script", module);
+std::shared_ptr<PropScript> makeScript(const std::string& name, const Stage& stage) {
+    const std::string own = ScriptRegistry::modulePath(stage.getPath(), name);
+    for (const auto& module : {own, ScriptRegistry::modulePath("zarn/assets/scripts", name)}) {
+        if (auto script = zarn->scripts().makePropScript(module)) return script;
+    }
+    platform().diagnostics().reportMissing("script", own);
     return nullptr;
 }
 

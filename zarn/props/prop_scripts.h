@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<PropScript>> _scripts;
+    std::vector<std::shared_ptr<PropScript>> _scripts;
     bool _hasEnded = false;
 };
 

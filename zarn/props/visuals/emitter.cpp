@@ -1,5 +1,6 @@
 #include "zarn/props/visuals/factories.h"
 
+#include "engine/files/files.h"
 #include "zarn/libs/colour/colour.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/libs/utilities/files.h"

@@ -1,5 +1,6 @@
 #include "zarn/props/visuals/factories.h"
 
+#include "engine/files/files.h"
 #include "zarn/build.h"
 #include "zarn/core/core.h"
 #include "zarn/props/sheet_table.h"

@@ -2,6 +2,7 @@
 
 #include "engine/display/display.h"
 #include "engine/video/videos.h"
+#include "engine/files/files.h"
 #include "zarn/libs/device/device.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/props/visuals/picture_path.h"

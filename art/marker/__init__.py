@@ -1,0 +1,1 @@
+"""The figure that marks where the player is."""
