@@ -1,11 +1,11 @@
 #pragma once
 
+#include "zarn/libs/input/button_state.h"
+
 #include <string>
 
 namespace Pondrel {
 
-/// Where a button is in its cycle. It moves on by at most one step a frame.
-enum class ButtonState { Released, Pressed, JustReleased, JustPressed };
 /// Where a button physically is.
 enum class ButtonPhase { Up, Down };
 enum class ThumbStick { Left, Right };
