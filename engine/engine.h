@@ -55,7 +55,8 @@ public:
     void tick();
     /// Draws the display tree unless it looks as it did last time; true when it drew.
     bool draw();
-    /// Ticks and draws in real time until `quit`, then sends SystemEvent::Exit.
+    /// Sends SystemEvent::Start, ticks and draws in real time until `quit`, then sends
+    /// SystemEvent::Exit. It sleeps between ticks.
     void run();
     void quit();
     bool isQuitting() const;

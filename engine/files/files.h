@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class Files {
 public:
     explicit Files(Directories directories);
 
+    const Directories& directories() const { return _directories; }
+
     bool exists(const FilePath& path) const;
     bool isFolder(const FilePath& path) const;
     std::optional<std::string> read(const FilePath& path) const;
@@ -52,6 +55,15 @@ public:
 
     /// For tests: a step of `write` fails when this answers true.
     std::function<bool(const FilePath&, WriteStep)> shouldFail;
+
+private:
+    /// Every place where the file could be, in the order they are searched.
+    std::vector<std::filesystem::path> candidates(const FilePath& path) const;
+    std::optional<std::filesystem::path> writablePlace(const FilePath& path) const;
+    void noteChange(const std::filesystem::path& place);
+
+    Directories _directories;
+    std::map<std::filesystem::path, std::uint64_t> _revisions;
 };
 
 } // namespace engine

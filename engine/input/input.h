@@ -5,12 +5,13 @@
 #include "engine/input/raw_input.h"
 
 #include <deque>
-#include <set>
+#include <map>
 #include <vector>
 
 namespace engine {
 
-class Engine;
+class Clock;
+class Display;
 class Pointers;
 
 /// A connected controller.
@@ -28,25 +29,19 @@ struct InputDevice {
 /// wheel notch is followed in the next tick by a mouse event with no scroll.
 class Input {
 public:
-    explicit Input(Engine& engine);
+    Input(Display& display, const Clock& clock, ErrorTrap& trap, bool hasMouse);
     ~Input();
 
     Signal<MouseEvent> mouse;
-    /// A key that is held down is not repeated. An unhandled "back" quits.
+    /// A key that is held down is not repeated. A text entry that has the focus
+    /// sees a key first, and can keep it back.
     Signal<KeyEvent> key;
     Signal<AxisEvent> axis;
     /// Touches and taps that no display object has handled.
     Signal<TouchEvent> touch;
     Signal<TapEvent> tap;
-
-    /// For the display, which sees these first and keeps back those that it answers with true.
-    struct Early {
-        Signal<TouchEvent> touch;
-        Signal<TapEvent> tap;
-        /// Presses only, repeats included. The release of a press that was kept back is dropped.
-        Signal<KeyEvent> key;
-        Signal<std::string> text;
-    } early;
+    /// The back key was let go, and nobody handled it.
+    Signal<> unhandledBack;
 
     /// Until this is on, a second finger is ignored.
     void setMultitouch(bool isOn);
@@ -64,15 +59,28 @@ public:
     void update();
 
 private:
-    bool deliverKey(const KeyEvent& event);
-    using KeyId = std::pair<int, std::string>;
+    /// The pace of a key, or of the pointer as a whole.
+    struct Pace {
+        bool isDown = false;
+        std::int64_t readyTick = 0;
+    };
 
-    Engine& _engine;
+    /// False when the event has to wait for a later tick.
+    bool isDue(const raw::Event& event);
+    void deliver(const raw::Event& event);
+    void deliverKey(const KeyEvent& event);
+    void noteChange(Pace& pace, bool isDown) const;
+    Pace& paceOf(const KeyEvent& event);
+
+    Display& _display;
+    const Clock& _clock;
+    ErrorTrap& _trap;
     std::unique_ptr<Pointers> _pointers;
     std::deque<raw::Event> _queue;
     std::vector<InputDevice> _devices;
-    std::set<KeyId> _heldKeys;
-    std::set<KeyId> _keysChangedThisTick;
+    /// By player and name.
+    std::map<std::pair<int, std::string>, Pace> _keys;
+    Pace _pointerPace;
 };
 
 } // namespace engine

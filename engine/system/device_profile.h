@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/geometry.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@ struct DeviceProfile {
     static std::optional<DeviceProfile> named(std::string_view name);
     /// The same device in the development simulator, which always has a mouse.
     DeviceProfile simulated() const;
+    /// What the insets leave of a screen.
+    Bounds safeArea(Size screen) const;
 
     /// The parts of the screen's width or height that notches and rounded corners take.
     struct Insets {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Clock;
+
 /// Names one transition for good: using it after the transition has ended does nothing.
 enum class TransitionId : std::uint64_t { None };
 
@@ -16,6 +18,7 @@ struct Tween {
     Duration time = 500ms;
     Duration delay{};
     Easing easing = Easing::Linear;
+    /// 0 or less repeats for ever.
     int iterations = 1;
     /// The values are added to the object's own.
     bool delta = false;
@@ -40,6 +43,8 @@ struct Tween {
 /// its owner goes or its object is removed.
 class Transitions {
 public:
+    Transitions(const Clock& clock, ErrorTrap& trap) : _clock(clock), _trap(trap) {}
+
     /// Towards the tween's values, from wherever the object is when the delay ends.
     TransitionId to(const Owner& owner, const Handle<DisplayObject>& object, Tween tween);
     /// Gives the object the tween's values at once, and moves it back to those it had.
@@ -53,6 +58,19 @@ public:
     void pause(const Selector& which);
     void resume(const Selector& which);
     bool isRunning(const Selector& which) const;
+
+    /// Moves on by one tick every transition that was started before this tick.
+    void update();
+
+private:
+    class Transition;
+
+    Transition& add(const Owner& owner, std::optional<Handle<DisplayObject>> object, Tween tween);
+
+    const Clock& _clock;
+    ErrorTrap& _trap;
+    std::vector<std::shared_ptr<Transition>> _transitions;
+    std::uint64_t _lastId = 0;
 };
 
 } // namespace engine

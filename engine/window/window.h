@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/geometry.h"
-#include "engine/base/signal.h"
 
 #include <memory>
 #include <string>
@@ -35,12 +34,8 @@ public:
     void setTitle(const std::string& title);
     void setIcon(const Bitmap& icon);
 
-    std::string rendererName() const;
     /// Shows what has been drawn.
     void present();
-
-    /// The window was resized or uncovered, so what it showed is gone.
-    Signal<> exposed;
 
 private:
     struct Native;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/files/private_folder.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,21 +12,13 @@ namespace test {
 std::filesystem::path sourceFolder();
 
 /// A new, empty folder that is deleted with everything in it when this object goes.
-class ScratchFolder {
+class ScratchFolder : public engine::PrivateFolder {
 public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
+    ScratchFolder() : PrivateFolder("kelvane-test") {}
 
     /// Writes a file below the folder, making the folders on the way.
     void write(const std::filesystem::path& name, std::string_view contents) const;
     std::string read(const std::filesystem::path& name) const;
-
-private:
-    std::filesystem::path _path;
 };
 
 } // namespace test
