@@ -10,7 +10,7 @@ using Pondrel::SoundType;
 
 class LoopingSounds;
 class Soundtrack;
-struct Whereabouts;
+class Subtitles;
 
 /// The game's sound director. It names every sound file, plays sounds with their subtitles, and
 /// keeps music and ambience in step with where the player is.
@@ -51,10 +51,6 @@ public:
     std::int64_t getPlaylistTime(std::string_view) const { return _frames; }
 
 private:
-    struct Subtitles;
-
-    void showSubtitle(std::string_view name) const;
-
     std::unique_ptr<Subtitles> _subtitles;
     std::vector<std::unique_ptr<Soundtrack>> _soundtracks;
     std::unique_ptr<LoopingSounds> _loopingSounds;

@@ -86,7 +86,6 @@ private:
     };
 
     std::vector<int> channelsOf(const Target& target) const;
-    void stopChannel(int channel, Fade fade);
     double volumeOf(std::string_view name, SoundType type, std::optional<double> asked) const;
 
     std::map<int, Channel> _channels;

@@ -11,7 +11,7 @@ class Sound;
 
 namespace Pondrel {
 
-using SoundHandle = std::shared_ptr<engine::Sound>;
+using SoundHandle = std::shared_ptr<const engine::Sound>;
 
 /// The sounds that have been given names, and those of them that are loaded.
 class SoundBank {

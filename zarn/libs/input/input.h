@@ -96,6 +96,7 @@ public:
     /// Degrees clockwise from straight up, which is 360; nothing while the stick is at rest.
     std::optional<double> getStickAngle(ThumbStick stick, double offset = 0, int player = 1);
 
+    /// The device's own number, or else the digits of its descriptor.
     std::optional<int> getPlayerNumberFromDevice(const engine::InputDevice& device) const;
     std::optional<engine::InputDevice> getDeviceFromPlayerNumber(int player = 1) const;
     std::optional<std::string> getControllerTypeFromPlayerNumber(int player = 1) const;

@@ -73,7 +73,7 @@ private:
     Params _params;
     std::deque<std::string> _history;
     std::map<std::string, Command, std::less<>> _commands;
-    std::shared_ptr<TerminalPanel> _panel;
+    std::unique_ptr<TerminalPanel> _panel;
     bool _isVisible = false;
     bool _isDisabled = false;
     engine::Owner _owner;

@@ -42,6 +42,7 @@ public:
     /// The same as a calendar time, written with a strftime pattern.
     std::string date(double offset, double scale, const std::string& format) const;
 
+    /// The stopwatch measures real time, as game time stands still within a frame.
     void start();
     /// Prints and gives the milliseconds since `start`, to two decimals.
     double stop(std::string_view label = "Time") const;
@@ -54,7 +55,7 @@ private:
     std::int64_t _frames = 0;
     std::int64_t _startSecond = 0;
     engine::Duration _previousTime{};
-    engine::Duration _stopwatchStart{};
+    std::chrono::steady_clock::time_point _stopwatchStart = std::chrono::steady_clock::now();
     engine::Owner _owner;
 };
 

@@ -3,11 +3,8 @@
 #include "engine/base/duration.h"
 #include "engine/display/group.h"
 #include "engine/display/shape.h"
+#include "engine/video/video_decoder.h"
 #include "zarn/libs/audio/sound_bank.h"
-
-namespace engine {
-class VideoDecoder;
-}
 
 namespace Pondrel {
 
@@ -25,18 +22,8 @@ public:
         std::function<void(bool)> onPlaybackEnded{};
     };
 
-    struct Info {
-        bool paused = false;
-        std::string format{};
-        bool hasAudio = false;
-        bool hasVideo = false;
-        bool isDecoding = false;
-        engine::Duration elapsed{};
-        int availableAudio = 0;
-        int availableVideo = 0;
-    };
+    using Info = engine::VideoDecoder::Info;
 
-    Video();
     ~Video();
 
     /// Opens the file and makes its picture. A file that cannot be opened ends when it is played.
@@ -57,12 +44,13 @@ private:
     enum class State { Ready, Playing, Paused, Stopped };
 
     void enterFrame();
+    void startSoundtrack();
     void stopSoundtrack();
     void release();
 
     Setup _setup;
     State _state = State::Ready;
-    std::shared_ptr<engine::VideoDecoder> _decoder;
+    std::unique_ptr<engine::VideoDecoder> _decoder;
     engine::Owned<engine::Shape> _picture;
     SoundHandle _soundtrack;
     int _channel = 0;
