@@ -1,5 +1,13 @@
 #include "zarn/libs/services.h"
 
+#include "zarn/libs/audio/audio.h"
+#include "zarn/libs/cursor/cursor.h"
+#include "zarn/libs/input/input.h"
+#include "zarn/libs/terminal/terminal.h"
+#include "zarn/libs/time/time.h"
+#include "zarn/libs/timer/timer.h"
+#include "zarn/libs/transition/transition.h"
+
 #include <stdexcept>
 
 namespace Pondrel {
@@ -24,6 +32,13 @@ struct Services::Instances {
 
     engine::Engine& platform;
     Registration registration{this};
+    Time time;
+    Timer timer;
+    Transition transition;
+    Input input;
+    Cursor cursor;
+    Terminal terminal;
+    Audio audio;
 };
 
 Services::Services(engine::Engine& engine) : _instances(std::make_unique<Instances>(engine)) {}
@@ -32,6 +47,34 @@ Services::~Services() = default;
 
 engine::Engine& platform() {
     return running->platform;
+}
+
+Time& time() {
+    return running->time;
+}
+
+Timer& timer() {
+    return running->timer;
+}
+
+Transition& transition() {
+    return running->transition;
+}
+
+Input& input() {
+    return running->input;
+}
+
+Cursor& cursor() {
+    return running->cursor;
+}
+
+Terminal& terminal() {
+    return running->terminal;
+}
+
+Audio& audio() {
+    return running->audio;
 }
 
 } // namespace Pondrel
