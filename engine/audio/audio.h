@@ -12,6 +12,7 @@ namespace engine {
 class ErrorTrap;
 class Files;
 class Mixer;
+class Playback;
 class Sound;
 
 /// A loaded sound, which any number of channels can play at once. It is released with its last
@@ -20,7 +21,7 @@ using SoundHandle = std::shared_ptr<const Sound>;
 
 struct SoundEnded {
     int channel = 0;
-    /// False when the sound was stopped or faded out.
+    /// False when the sound was stopped or told to fade out.
     bool completed = false;
 };
 
@@ -32,7 +33,7 @@ struct PlayOptions {
     /// How many more times the sound plays after the first.
     int loops = 0;
     Duration fadeIn{};
-    /// Comes in a later tick, never from inside `stop`; the channel may be in use again by then.
+    /// Comes from `update`, never from inside `stop`; the channel may be in use again by then.
     std::function<void(const SoundEnded&)> onComplete{};
 };
 
@@ -89,11 +90,13 @@ public:
     void update();
 
 private:
-    class Channel;
+    struct Channel;
 
     const Channel* find(int channel) const;
     void forChannels(int channel, const std::function<void(Channel&)>& action);
+    void forPlaybacks(int channel, const std::function<void(Playback&)>& action);
     int firstFreeChannel() const;
+    void finish(Channel& channel, bool completed);
 
     const Files& _files;
     ErrorTrap& _trap;

@@ -74,7 +74,7 @@ public:
 private:
     struct Request;
 
-    Request& add(const Owner& owner, Listener listener, const HttpOptions& options);
+    Request& add(const Owner& owner, Listener listener, HttpOptions options);
 
     NetworkAccess _access;
     Files& _files;

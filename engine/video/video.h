@@ -38,6 +38,7 @@ private:
     Engine& _engine;
     Owned<Shape> _picture;
     std::unique_ptr<VideoDecoder> _decoder;
+    /// Until it is started.
     SoundHandle _sound;
     int _channel = 0;
     bool _isPlaying = false;
