@@ -155,6 +155,10 @@ bool Engine::isQuitting() const {
     return _facilities->isQuitting;
 }
 
+void Engine::freeRetired() {
+    _facilities->freeRetired();
+}
+
 void Engine::retire(std::shared_ptr<void> object) {
     _facilities->retired.push_back(std::move(object));
 }

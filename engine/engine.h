@@ -64,6 +64,8 @@ public:
     /// Keeps an object's memory until the end of the tick, so that it can be discarded from inside
     /// one of its own callbacks.
     void retire(std::shared_ptr<void> object);
+    /// Frees those objects now, for whoever is about to take away something that they use.
+    void freeRetired();
 
 private:
     struct Facilities;

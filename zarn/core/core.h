@@ -131,6 +131,10 @@ public:
 private:
     struct Parts;
 
+    void enterFrame();
+    void updateGame(double dt);
+    void updateForeground(double dt);
+
     const ScriptRegistry& _scripts;
     engine::Signal<ZarnEvent> _events;
     bool _debugEnabled = false;

@@ -28,6 +28,8 @@ public:
         return _isOpen ? std::optional<std::string>("mainMenu") : std::nullopt;
     }
     std::optional<std::string> getCurrentPopupName() const { return {}; }
+    /// The popup, or else the screen, that has the pointer; empty during play.
+    Handle<engine::DisplayObject> topLayer() const { return {}; }
 
 private:
     bool _isOpen = false;

@@ -19,7 +19,6 @@ public:
     void update(double) {}
     void reset() {}
     bool input(const PointerInput&) { return false; }
-    bool tap(const engine::TapEvent&) { return false; }
     void button(const Pondrel::ButtonEvent&) {}
     void onLoad(const std::string&) {}
     void close() {}

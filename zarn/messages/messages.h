@@ -20,7 +20,8 @@ public:
     void update(double) {}
     void reset() {}
     bool input(const PointerInput&) { return false; }
-    bool tap(const engine::TapEvent&) { return false; }
+    /// Whether a click here would be taken before it reached the stage.
+    bool covers(Point) const { return false; }
 
     using Message = adventure::Message;
     void show(std::string_view text) { _text = text; }

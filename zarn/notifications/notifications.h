@@ -19,7 +19,8 @@ public:
     void update(double) {}
     void reset() {}
     bool input(const PointerInput&) { return false; }
-    bool tap(const engine::TapEvent&) { return false; }
+    /// Whether a click here would be taken before it reached the stage.
+    bool covers(Point) const { return false; }
     void show() {}
     void hide() {}
     void setUpCameraTutorial() {}

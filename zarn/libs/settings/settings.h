@@ -53,6 +53,8 @@ public:
     /// Merges an export, leaving out malformed keys and values of the wrong type. The values are in
     /// force at once, and reach the file with its next write.
     bool importAll(std::string_view text, Encoding encoding = Encoding::Plain);
+    /// Whether `importAll` would take the text.
+    static bool canImport(std::string_view text, Encoding encoding = Encoding::Plain);
 
 private:
     struct Values;

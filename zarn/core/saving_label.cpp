@@ -1,0 +1,49 @@
+#include "zarn/core/saving_label.h"
+
+#include "engine/display/display.h"
+#include "engine/time/timers.h"
+#include "zarn/core/core.h"
+#include "zarn/libs/fonts/fonts.h"
+
+namespace adventure {
+namespace {
+
+constexpr Point marginFromCorner{5, 1};
+constexpr Rgba warningColour{1, 0.55, 0.4};
+
+} // namespace
+
+SavingLabel::SavingLabel() {
+    zarn->events().listen(_owner, [this](const ZarnEvent& event) { onZarn(event); });
+}
+
+void SavingLabel::showSaving() {
+    show({.text = "|Saving game...|", .fontSize = 8, .width = 100, .colour = Rgba::grey(1, 0.75)},
+         1s);
+}
+
+void SavingLabel::showFailure() {
+    show({.text = "|The game could not be saved. Is the disk full or read-only?|",
+          .fontSize = 10,
+          .colour = warningColour},
+         6s);
+}
+
+void SavingLabel::show(engine::TextOptions look, Duration time) {
+    const auto& screen = display().screen();
+    look.font = Pondrel::fonts().get("vorlix");
+    look.position = {screen.safeArea().xMin + marginFromCorner.x,
+                     screen.contentHeight() - marginFromCorner.y};
+    _label = display().newText({}, std::move(look));
+    _label->setAnchor(0, 1);
+
+    _hideTimer.cancelAll();
+    platform().timers().performWithDelay(_hideTimer, time, [this] { _label.reset(); });
+}
+
+void SavingLabel::onZarn(const ZarnEvent& event) {
+    if (event.kind == ZarnEvent::Kind::PrePhoto) _label->isVisible = false;
+    if (event.kind == ZarnEvent::Kind::PostPhoto) _label->isVisible = true;
+}
+
+} // namespace adventure

@@ -1,0 +1,128 @@
+#include "zarn/core/start_up.h"
+
+#include "engine/base/json.h"
+#include "engine/display/display.h"
+#include "engine/input/input.h"
+#include "engine/system/system.h"
+#include "zarn/config.h"
+#include "zarn/core/core.h"
+#include "zarn/core/exported_game.h"
+#include "zarn/libs/audio/audio.h"
+#include "zarn/libs/cloud/cloud.h"
+#include "zarn/libs/colour/colour.h"
+#include "zarn/libs/cursor/cursor.h"
+#include "zarn/libs/data/data.h"
+#include "zarn/libs/device/device.h"
+#include "zarn/libs/error/error.h"
+#include "zarn/libs/input/input.h"
+#include "zarn/libs/inventory/inventory.h"
+#include "zarn/libs/promo/promo.h"
+#include "zarn/libs/random/random.h"
+#include "zarn/libs/settings/settings.h"
+#include "zarn/libs/steam/steam.h"
+#include "zarn/libs/terminal/terminal.h"
+#include "zarn/libs/time/time.h"
+#include "zarn/libs/web/endpoints.h"
+#include "zarn/theatre/theatre.h"
+
+#include <algorithm>
+
+namespace adventure::startUp {
+namespace {
+
+using Pondrel::terminal;
+
+constexpr int backgroundChannels = 10;
+
+void initCursor() {
+    const auto& settings = Pondrel::settings();
+    Pondrel::cursor().init({
+        .highlightColour = Pondrel::Colour::hexToRGB(settings.text("cursorHighlightColour")),
+        .hideWhenIdle = settings.isOn("cursorHideWhenIdle"),
+        .idleTime = settings.duration("cursorIdleTime", 3000ms),
+        .idleFadeOutTime = settings.duration("cursorIdleFadeOutTime", 250ms),
+    });
+}
+
+/// The console has no font of its own, so the game's configuration names one.
+void chooseConsoleFont() {
+    const auto font = engine::json::get<std::string>(readConfig("game"), "consoleSystemFont");
+    if (font) display().setSystemFont(*font);
+}
+
+void resetGame() {
+    terminal().hide(/*instant=*/true);
+    zarn->reset();
+    zarn->theatre().loadFirstStage();
+}
+
+void importGame(const Owner& owner, const std::string& code) {
+    std::string id = code;
+    std::ranges::transform(id, id.begin(),
+                           [](unsigned char letter) { return std::toupper(letter); });
+    Pondrel::cloud().download(owner, id, [code](const Json& record) {
+        const auto game = ExportedGame::fromPayload(record);
+        if (!game || !zarn->importGame(*game)) return terminal().print("Import failed:", code);
+        terminal().print("Game Imported:", code);
+        zarn->theatre().loadFirstStage();
+    });
+}
+
+void exportGame(const Owner& owner) {
+    Pondrel::cloud().upload(owner, zarn->exportGame().toPayload(), [](const auto& id) {
+        id ? terminal().print("Game Exported:", *id) : terminal().print("Export failed.");
+    });
+}
+
+} // namespace
+
+void initFirstServices() {
+    Pondrel::time().init();
+    Pondrel::data().init({.logging = false});
+    Pondrel::device().init();
+}
+
+void initOtherServices(std::function<Json()> errorContext) {
+    const auto endpoints = Pondrel::Endpoints::read();
+    const auto& device = Pondrel::device();
+
+    Pondrel::error().init({.apiUrl = endpoints.error,
+                           .onError = [errorContext](const auto&) { return errorContext(); },
+                           .disableFileWriting = device.isConsole()});
+    Pondrel::colour().init();
+    Pondrel::settings().init();
+    initCursor();
+    Pondrel::audio().init({.channelCounts = {.background = backgroundChannels}});
+    Pondrel::input().init();
+    Pondrel::inventory().init();
+    Pondrel::random().init();
+    terminal().init();
+    if (device.isConsole()) chooseConsoleFont();
+    Pondrel::steam().init();
+    if (!device.isSimulator()) terminal().disable();
+    Pondrel::cloud().init({.apiUrl = {.upload = endpoints.upload, .download = endpoints.download}});
+    Pondrel::promo().init({.disabled = true, .url = endpoints.promo});
+    Pondrel::input().shouldBackButtonBeCaught(true);
+}
+
+void configurePlatform() {
+    platform().input().setMultitouch(true);
+    platform().system().userInterface = {.isStatusBarHidden = true,
+                                         .isImmersiveSticky = Pondrel::device().isAndroid(),
+                                         .isHomeIndicatorAutoHidden = Pondrel::device().isIOS(),
+                                         .areEdgeGesturesDeferred = Pondrel::device().isIOS()};
+}
+
+void registerConsoleCommands(const Owner& owner) {
+    const auto add = [&](const std::string& name, std::string help,
+                         Pondrel::Terminal::Callback run) {
+        terminal().registerCommand(owner, name, std::move(run), std::move(help));
+    };
+    add("takeScreenshot", "Take a screenshot.", [](const auto&) { zarn->takeScreenshot(); });
+    add("resetGame", "Reset the game.", [](const auto&) { resetGame(); });
+    add("importGame", "Import a game.",
+        [&owner](const auto& arguments) { importGame(owner, arguments.text(0)); });
+    add("exportGame", "Export a game.", [&owner](const auto&) { exportGame(owner); });
+}
+
+} // namespace adventure::startUp
