@@ -1,0 +1,253 @@
+#include "tests/driver/driver.h"
+
+#include "engine/base/json.h"
+#include "engine/display/display.h"
+#include "engine/input/input.h"
+#include "engine/input/key_names.h"
+#include "engine/render/image_codec.h"
+#include "engine/time/clock.h"
+#include "tests/driver/game_state.h"
+#include "tests/driver/targets.h"
+#include "zarn/core/core.h"
+#include "zarn/flags/flags.h"
+#include "zarn/frontend/frontend.h"
+#include "zarn/inventory/inventory.h"
+#include "zarn/messages/messages.h"
+#include "zarn/theatre/theatre.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace test {
+namespace {
+
+using adventure::zarn;
+using engine::Json;
+using engine::Point;
+namespace raw = engine::raw;
+
+/// A button takes two ticks to pass through its "just" state and come to rest.
+constexpr int ticksPerEvent = 2;
+constexpr engine::Duration doubleClickInterval = 500ms;
+constexpr double doubleClickReach = 16;
+constexpr engine::Duration settleLimit = 5min;
+/// One scene can hand over to the next a few ticks after it has ended.
+constexpr int ticksAtRest = 6;
+
+Json readJson(Words& words) {
+    const std::string text = words.rest();
+    const auto value = engine::json::parse(text);
+    if (!value) throw DriverError(text + " is not JSON");
+    return *value;
+}
+
+void require(bool holds, const std::string& otherwise) {
+    if (!holds) throw DriverError(otherwise);
+}
+
+} // namespace
+
+std::string Driver::run(std::string_view line) {
+    static const std::map<std::string_view, void (Driver::*)(Words&)> commands{
+        {"click", &Driver::click},     {"double", &Driver::doubleClick},
+        {"press", &Driver::press},     {"move", &Driver::move},
+        {"release", &Driver::release}, {"wheel", &Driver::wheel},
+        {"key", &Driver::key},         {"type", &Driver::type},
+        {"pad", &Driver::pad},         {"stick", &Driver::stick},
+        {"wait", &Driver::wait},       {"settle", &Driver::settle},
+        {"shot", &Driver::shot},       {"state", &Driver::state},
+        {"expect", &Driver::expect},   {"save", &Driver::save},
+        {"restart", &Driver::restart}, {"goto", &Driver::goTo},
+        {"give", &Driver::give},       {"set", &Driver::set}};
+
+    Words words(line);
+    if (words.isEmpty()) return {};
+    const auto command = commands.find(words.word());
+    require(command != commands.end(), "there is no such command");
+
+    const int errorsBefore = _game.engine().diagnostics().errorCount();
+    (this->*command->second)(words);
+    require(words.isEmpty(), "the command is too long");
+    require(_game.engine().diagnostics().errorCount() <= errorsBefore,
+            "the game threw an exception");
+    return std::exchange(_output, {});
+}
+
+void Driver::send(raw::Event event) {
+    _game.engine().input().post(std::move(event));
+    _game.deliverInput();
+    _game.tick(ticksPerEvent - 1);
+}
+
+void Driver::moveTo(Point point) {
+    send(raw::MouseMove{_game.engine().display().screen().contentToPixel(point)});
+}
+
+void Driver::setButton(bool isDown) {
+    send(raw::MouseButton{.isDown = isDown});
+}
+
+void Driver::click(Words& words) {
+    const Point point = readTarget(words);
+    const auto& clock = _game.engine().clock();
+    if (std::hypot(point.x - _lastClick.x, point.y - _lastClick.y) < doubleClickReach) {
+        _game.wait(std::clamp(_lastClickTime + doubleClickInterval - clock.now(), {},
+                              doubleClickInterval));
+    }
+    moveTo(point);
+    setButton(true);
+    setButton(false);
+    _lastClick = point;
+    _lastClickTime = clock.now();
+}
+
+void Driver::doubleClick(Words& words) {
+    click(words);
+    setButton(true);
+    setButton(false);
+}
+
+void Driver::press(Words& words) {
+    move(words);
+    setButton(true);
+}
+
+void Driver::move(Words& words) {
+    moveTo(readTarget(words));
+}
+
+void Driver::release(Words&) {
+    setButton(false);
+}
+
+void Driver::wheel(Words& words) {
+    const double notches = words.number();
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        send(raw::Wheel{{0, std::copysign(1.0, notches)}});
+        _game.tick(ticksPerEvent);
+    }
+}
+
+void Driver::strike(const std::string& keyName, int playerNumber) {
+    for (const bool isDown : {true, false}) {
+        send(engine::KeyEvent{.keyName = keyName, .isDown = isDown, .playerNumber = playerNumber});
+    }
+}
+
+void Driver::key(Words& words) {
+    const std::string name = words.word();
+    require(engine::isKeyName(name), "there is no such key");
+    strike(name, 0);
+}
+
+void Driver::type(Words& words) {
+    _game.type(words.text());
+    _game.tick(ticksPerEvent);
+}
+
+int Driver::controller() {
+    auto& input = _game.engine().input();
+    return input.devices().empty() ? input.connect("Test controller")
+                                   : input.devices()[0].playerNumber;
+}
+
+void Driver::pad(Words& words) {
+    const std::string name = words.word();
+    require(engine::isControllerButton(name), "there is no such button");
+    strike(name, controller());
+}
+
+void Driver::stick(Words& words) {
+    const std::string side = words.word();
+    require(side == "left" || side == "right", "a stick is left or right");
+    const int xAxis = side == "left" ? 1 : 3;
+    for (const int axis : {xAxis, xAxis + 1}) {
+        _game.engine().input().post(engine::AxisEvent{axis, words.number(), controller()});
+    }
+    _game.deliverInput();
+}
+
+void Driver::wait(Words& words) {
+    _game.finishRequests();
+    _game.wait(engine::Duration(words.number()));
+}
+
+void Driver::settle(Words&) {
+    _game.finishRequests();
+    int restingFor = 0;
+    const auto hasRested = [&] {
+        restingFor = isSettled() ? restingFor + 1 : 0;
+        return restingFor > ticksAtRest;
+    };
+    require(_game.waitUntil(hasRested, settleLimit), "the player did not get the game back");
+}
+
+void Driver::shot(Words& words) {
+    const auto png =
+        engine::encodeImage(_game.engine().display().screenshot(), engine::ImageFormat::Png);
+    std::ofstream file(words.text(), std::ios::binary);
+    require(png && file << *png << std::flush, "the picture could not be saved");
+}
+
+void Driver::state(Words&) {
+    _output = engine::json::write(gameState()) + '\n';
+}
+
+void Driver::expect(Words& words) {
+    const std::string subject = words.word();
+    if (subject == "stage") {
+        const std::string actual = currentStageName().value_or("none");
+        require(actual == words.word(), "the stage is " + actual);
+    } else if (subject == "caption") {
+        const std::string actual = zarn->messages().currentText();
+        require(actual == words.text(), fmt::format("the caption is \"{}\"", actual));
+    } else if (subject == "item") {
+        require(std::ranges::count(zarn->inventory().heldItems(), words.word()) > 0,
+                "it is not held");
+    } else if (subject == "flag") {
+        const Json actual = zarn->flags().getJson({.name = words.word()});
+        require(actual == readJson(words), "the flag is " + engine::json::write(actual));
+    } else {
+        throw DriverError("expected stage, caption, item or flag");
+    }
+}
+
+void Driver::save(Words&) {
+    require(zarn->save(), "the game could not be saved");
+}
+
+void Driver::restart(Words&) {
+    _game.restart();
+}
+
+void Driver::goTo(Words& words) {
+    auto& theatre = zarn->theatre();
+    const std::string name = words.word();
+    theatre.finishStageChange();
+    if (zarn->frontend().isOpen()) {
+        // Closing the menu resumes the slot, so the slot is first told where it is.
+        zarn->flags().set(adventure::Theatre::currentStageFlag, theatre.getStagePath(name));
+        zarn->frontend().toggle();
+    } else {
+        theatre.changeStage(name);
+    }
+    theatre.finishStageChange();
+    require(currentStageName() == name, "there is no such stage");
+    _game.tick(ticksPerEvent);
+}
+
+void Driver::give(Words& words) {
+    const std::string item = words.word();
+    zarn->inventory().pickupItem(item, {.silent = true});
+    require(zarn->inventory().hasItemBeenPickedUp(item), "there is no such item");
+}
+
+void Driver::set(Words& words) {
+    const std::string key = words.word();
+    zarn->flags().setJson({.name = key}, readJson(words));
+}
+
+} // namespace test

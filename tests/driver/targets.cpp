@@ -1,0 +1,136 @@
+#include "tests/driver/targets.h"
+
+#include "engine/base/json.h"
+#include "engine/display/display.h"
+#include "tests/driver/test_game.h"
+#include "zarn/core/core.h"
+#include "zarn/flyers/flyers.h"
+#include "zarn/frontend/frontend.h"
+#include "zarn/hints/hints.h"
+#include "zarn/hud/hud.h"
+#include "zarn/inventory/inventory.h"
+#include "zarn/locations/locations.h"
+#include "zarn/messages/messages.h"
+#include "zarn/notifications/notifications.h"
+#include "zarn/photoAlbum/photo_album.h"
+#include "zarn/stage/stage.h"
+#include "zarn/theatre/theatre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace test {
+namespace {
+
+using namespace adventure;
+
+bool isOnScreen(Point point) {
+    return display().screen().bounds().contains(point);
+}
+
+bool isMenuUp() {
+    return zarn->frontend().isOpen() || zarn->frontend().getCurrentPopupName();
+}
+
+bool isStageCoveredAt(Point point) {
+    return isMenuUp() || zarn->locations().isOpen() || zarn->hints().isOpen() ||
+           zarn->photoAlbum().isOpen() || zarn->hud().covers(point) ||
+           zarn->messages().covers(point) || zarn->notifications().covers(point) ||
+           zarn->inventory().covers(point) || zarn->flyers().pointInBounds(point);
+}
+
+/// A grid of points over a box, those nearest its middle first.
+std::vector<Point> pointsOver(const Bounds& box) {
+    constexpr int stepsFromMiddle = 10;
+    const Point step = Point{box.width(), box.height()} * (1.0 / (2 * stepsFromMiddle + 1));
+    std::vector<Point> points;
+    for (int row = -stepsFromMiddle; row <= stepsFromMiddle; ++row) {
+        for (int column = -stepsFromMiddle; column <= stepsFromMiddle; ++column) {
+            points.push_back(box.centre() + Point{column * step.x, row * step.y});
+        }
+    }
+    std::ranges::stable_sort(points, {}, [&](Point point) {
+        return std::hypot(point.x - box.centre().x, point.y - box.centre().y);
+    });
+    return points;
+}
+
+/// `selector` is "ID" or "ID[key=value]".
+bool matches(const Prop& prop, const std::string& selector) {
+    const auto bracket = selector.find('[');
+    if (!prop.is(selector.substr(0, bracket))) return false;
+    if (bracket == std::string::npos) return true;
+
+    const auto equals = selector.find('=', bracket);
+    if (equals == std::string::npos || !selector.ends_with(']'))
+        throw DriverError("expected ID[key=value]");
+    const std::string value = selector.substr(equals + 1, selector.size() - equals - 2);
+    const Json& actual = prop.property(selector.substr(bracket + 1, equals - bracket - 1)).json();
+    return actual == Json(value) || actual == engine::json::parse(value).value_or(Json(value));
+}
+
+std::optional<Point> pointOn(const Prop& prop) {
+    if (!prop.isVisible() || !prop.getHotspot()) return std::nullopt;
+    const HitFilter filter{.includeScenery = prop.isScenery()};
+    for (const Point point : pointsOver(prop.getHotspot()->contentBounds())) {
+        if (!isOnScreen(point) || isStageCoveredAt(point)) continue;
+        if (prop.getStage()->getPropAtPosition(point, filter) == &prop) return point;
+    }
+    return std::nullopt;
+}
+
+Point findProp(const std::string& selector) {
+    bool exists = false;
+    const auto stages = zarn->theatre().getStages();
+    for (const auto& stage : stages | std::views::reverse) {
+        if (!stage->isInPlay()) continue;
+        for (const Prop& prop : stage->getProps()) {
+            if (!matches(prop, selector)) continue;
+            exists = true;
+            if (const auto point = pointOn(prop)) return *point;
+        }
+        if (stage.get() == zarn->theatre().getPrimaryWindow()) break;
+    }
+    throw DriverError(exists ? "the prop is hidden, disabled or covered" : "there is no such prop");
+}
+
+Point middleOf(const Handle<engine::DisplayObject>& object) {
+    if (!object) throw DriverError("there is no such thing");
+    if (!object->isShown() || isMenuUp()) throw DriverError("it is hidden or covered");
+    const Point middle = object->contentBounds().centre();
+    if (!isOnScreen(middle)) throw DriverError("it is off the screen");
+    return middle;
+}
+
+bool isInside(Handle<engine::DisplayObject> object, const Handle<engine::DisplayObject>& ancestor) {
+    while (object && object != ancestor) object = object->parent();
+    return static_cast<bool>(object);
+}
+
+Point findText(const std::string& words) {
+    const auto layer = zarn->frontend().topLayer();
+    const auto texts = display().visibleTexts();
+    for (const auto& text : texts | std::views::reverse) {
+        if (text->text() != words || (layer && !isInside(text, layer))) continue;
+        if (const Point middle = text->contentBounds().centre(); isOnScreen(middle)) return middle;
+    }
+    throw DriverError("no such text can be seen");
+}
+
+} // namespace
+
+Point readTarget(Words& words) {
+    if (words.nextIsNumber())
+        return display().screen().pixelToContent({words.number(), words.number()});
+
+    const std::string target = words.word();
+    const std::string name = target.substr(target.find(':') + 1);
+    if (target.starts_with("prop:")) return findProp(name);
+    if (target.starts_with("hud:")) return middleOf(zarn->hud().getButtons()[name]);
+    if (target.starts_with("item:")) return middleOf(zarn->inventory().getIcon(name));
+    if (target.starts_with("text:")) return findText(name);
+    throw DriverError(target + " is not a target");
+}
+
+} // namespace test

@@ -1,0 +1,122 @@
+#include "engine/base/json.h"
+#include "engine/display/display.h"
+#include "engine/files/files.h"
+#include "tests/driver/test_game.h"
+#include "zarn/core/core.h"
+#include "zarn/core/core_flags.h"
+#include "zarn/core/exported_game.h"
+#include "zarn/core/slot_image.h"
+#include "zarn/flags/flags.h"
+#include "zarn/libs/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace adventure {
+namespace {
+
+constexpr Flag<int> progress{"progress"};
+
+class SaveSlotsTest : public ::testing::Test {
+protected:
+    bool isInDocuments(const std::string& name) const {
+        return exists(game.documents.path() / name);
+    }
+
+    static bool isOnScreen(std::string_view words) {
+        return std::ranges::any_of(display().visibleTexts(), [&](const auto& text) {
+            return text->text().starts_with(words);
+        });
+    }
+
+    test::TestGame game;
+};
+
+TEST_F(SaveSlotsTest, KeepsEachSlotApartAndResumesTheLastAfterQuitting) {
+    zarn->flags().set(progress, 1);
+    zarn->load(3);
+    EXPECT_FALSE(zarn->flags().get(progress));
+    zarn->flags().set(progress, 3);
+
+    game.restart();
+    EXPECT_EQ(zarn->getCurrentSlotIndex(), 3);
+    EXPECT_EQ(zarn->flags().get(progress), 3);
+    EXPECT_EQ(zarn->flags().get(progress, 1), 1);
+}
+
+TEST_F(SaveSlotsTest, TakesAnImpossibleSlotNumberAsTheFirst) {
+    for (const char* stored : {"0", "10", "-2", "three", "99999999999999999999"}) {
+        game.documents.write("currentSlot.dat", stored);
+        game.restart();
+        EXPECT_EQ(zarn->getCurrentSlotIndex(), 1) << stored;
+    }
+}
+
+TEST_F(SaveSlotsTest, TellsThePlayerWhetherTheSaveWorked) {
+    EXPECT_TRUE(zarn->save());
+    EXPECT_TRUE(isOnScreen("Saving game..."));
+
+    Pondrel::files().shouldFail = [](const auto&, auto) { return true; };
+    EXPECT_FALSE(zarn->save());
+    EXPECT_FALSE(isOnScreen("Saving game..."));
+    EXPECT_TRUE(isOnScreen("The game could not be saved"));
+}
+
+TEST_F(SaveSlotsTest, AutosavesOnceTheIntervalHasPassed) {
+    Pondrel::settings().set("autosaveEnabled", true);
+    Pondrel::settings().set("autosaveFrequency", 1);
+    zarn->save();
+    const auto savedAt = zarn->flags().get(Flags::lastSave);
+
+    game.wait(58s);
+    EXPECT_EQ(zarn->flags().get(Flags::lastSave), savedAt);
+    game.wait(3s);
+    EXPECT_GT(zarn->flags().get(Flags::lastSave), savedAt);
+}
+
+TEST_F(SaveSlotsTest, ResetDeletesOnlyTheSlotsOwnThumbnail) {
+    const std::pair<const char*, bool> cases[]{{"slot1-17.jpg", false},
+                                               {"slot2-17.jpg", true},
+                                               {"slot1-.jpg", true},
+                                               {"slot1-17.jpg.old", true},
+                                               {"slot2.pondrelData", true}};
+    for (const auto& [name, survives] : cases) {
+        game.documents.write(name, "contents");
+        zarn->flags().set(slotImageFlag, name);
+        zarn->reset();
+        EXPECT_EQ(isInDocuments(name), survives) << name;
+    }
+}
+
+TEST_F(SaveSlotsTest, ImportsAnExportIntoAnotherSlot) {
+    zarn->flags().set(progress, 7);
+    zarn->flags().set(coreFlags::playTime, 1234);
+    const auto exported = ExportedGame::fromPayload(zarn->exportGame().toPayload());
+    zarn->load(2);
+
+    ASSERT_TRUE(exported && zarn->importGame(*exported));
+    game.restart();
+    EXPECT_EQ(zarn->getCurrentSlotIndex(), 2);
+    EXPECT_EQ(zarn->flags().get(progress), 7);
+    EXPECT_EQ(zarn->flags().get(coreFlags::playTime), 1234);
+}
+
+TEST_F(SaveSlotsTest, RefusedImportChangesNothing) {
+    const ExportedGame sound = zarn->exportGame();
+    zarn->flags().set(progress, 7);
+    zarn->save();
+    const std::string saved = game.documents.read("slot1.pondrelData");
+
+    for (const auto part :
+         {&ExportedGame::flags, &ExportedGame::inventory, &ExportedGame::settings}) {
+        ExportedGame broken = sound;
+        broken.*part = "rubbish";
+        EXPECT_FALSE(zarn->importGame(broken));
+        EXPECT_EQ(zarn->flags().get(progress), 7);
+        EXPECT_EQ(game.documents.read("slot1.pondrelData"), saved);
+    }
+}
+
+} // namespace
+} // namespace adventure
