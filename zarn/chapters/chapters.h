@@ -27,8 +27,6 @@ public:
     static constexpr Flag<bool> isChangingChapter{"isChangingChapter"};
 
     Chapters();
-    /// A slot saved on a title card does not come back on it, so its marks are taken off.
-    void onLoad();
 
     int getCurrent() const;
     void setCurrent(int number = 0);
@@ -39,6 +37,8 @@ public:
     /// Shows a chapter's card, if there is such a chapter.
     void set(int number, std::optional<std::string_view> stageName = {});
     bool isChanging() const;
+    /// For when a card ends, and for a slot that was saved while one was showing.
+    void clearCardMarks();
 
     std::optional<Chapter> getQuote(int number) const;
     std::optional<Chapter> getChapterQuote(int number) const;

@@ -71,7 +71,7 @@ private:
     std::vector<Prop*> _props;
     Prop* _standIn = nullptr;
     /// Stands in when the list is of no stage.
-    mutable engine::Handle<Prop> _nothing;
+    engine::Handle<Prop> _nothing;
 };
 
 } // namespace adventure

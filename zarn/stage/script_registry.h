@@ -34,7 +34,7 @@ public:
     /// Registers the script called "stage" of a stage, which is named as in "area0-book".
     template <typename Script, typename... Arguments>
     void addStage(std::string_view stageName, Arguments... arguments) {
-        add<Script>(modulePath("game/stages/" + std::string(stageName), "stage"), arguments...);
+        add<Script>(stageModulePath(stageName), arguments...);
     }
 
     template <typename Script, typename... Arguments>
@@ -51,6 +51,8 @@ public:
     static std::string sharedModulePath(std::string_view scriptName);
 
 private:
+    static std::string stageModulePath(std::string_view stageName);
+
     template <typename Script>
     using Factories = std::map<std::string, std::function<std::shared_ptr<Script>()>, std::less<>>;
 

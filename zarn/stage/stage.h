@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/group.h"
-#include "engine/time/transitions.h"
+#include "zarn/libs/transition/transition.h"
 #include "zarn/pointer_input.h"
 #include "zarn/stage/stage_effects.h"
 #include "zarn/stage/stage_props.h"
@@ -44,10 +44,11 @@ public:
     void reload();
     void destroy();
     bool isDestroyed() const { return _isDestroyed; }
-    void markForRemoval() { _isMarkedForRemoval = true; }
+    /// Has the theatre destroy it at the next update. Its timers and transitions stop now.
+    void markForRemoval();
     bool markedForRemoval() const { return _isMarkedForRemoval; }
     /// Neither destroyed nor about to be.
-    bool isInPlay() const { return !_isDestroyed && !_isMarkedForRemoval; }
+    bool isInPlay() const { return !_isMarkedForRemoval; }
 
     void hide() { _visual->isVisible = false; }
     void show();
@@ -83,7 +84,7 @@ public:
                           std::string name = {});
     void cancelTimer(std::string_view name);
     void cancelTimers() { _timers.cancelAll(); }
-    enum class TransitionKind { To, From };
+    using TransitionKind = Pondrel::Transition::Kind;
     void newTransition(const Handle<engine::DisplayObject>& object, Tween tween,
                        TransitionKind kind = TransitionKind::To, std::string name = {});
     void cancelTransition(std::string_view name);
@@ -95,7 +96,7 @@ public:
 
     /// Null when the stage lists no script of that name.
     StageScript* getScript(std::string_view name) const;
-    std::vector<StageScript*> getScripts() const;
+    const std::vector<std::shared_ptr<StageScript>>& getScripts() const { return _scripts; }
     /// `callScripts(&StageScript::onPhotoTaken, id)` calls every script, unless one of them
     /// destroys the stage. True when any answered true.
     template <typename Result, typename... Parameters, typename... Arguments>
@@ -122,15 +123,9 @@ public:
     long frames = 0;
 
 private:
-    struct ListedScript {
-        std::string name;
-        std::shared_ptr<StageScript> script;
-    };
-
     void createVisual();
     void startPhysics() const;
     void createProps();
-    void place();
     void loadScripts();
     void loadScript(const std::shared_ptr<const ScriptEntry>& entry);
     void makePointsOfInterestCurrent() const;
@@ -147,7 +142,7 @@ private:
     Owned<engine::Group> _visual;
     double _z = 0;
     StageEffects _effects{*this};
-    std::vector<ListedScript> _scripts;
+    std::vector<std::shared_ptr<StageScript>> _scripts;
 
     BuildTime _buildTime;
     bool _isBuilt = false;

@@ -43,9 +43,14 @@ public:
 
     void raiseFilter() { _filterCapture->toFront(); }
     void raiseCovers();
+    /// Removes whatever is showing.
+    void clear();
 
 private:
     Handle<engine::Shape> newCover(Rgba colour);
+    void dissolve(Owned<engine::Shape>& cover, const std::string& name, Duration time,
+                  Callback onComplete);
+    Callback ending(const std::string& name, Callback onComplete);
     Handle<engine::Shape> captureThroughFile(const CaptureOptions& options);
 
     Stage& _stage;

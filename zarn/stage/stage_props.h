@@ -24,7 +24,7 @@ public:
     /// The first prop with the ID.
     Prop& getProp(ID id);
     Prop* findProp(ID id) const;
-    PropList getProps() const { return {_props, *_blank}; }
+    PropList getProps() const { return {_props, *_absent}; }
     PropList getProps(ID id) const;
     PropList getPropsWithID(ID id) const { return getProps(id); }
     /// Each of these takes a free key and, optionally, the value it must have.

@@ -70,8 +70,8 @@ protected:
     /// stage's data does not list is reported, and answered with an instance that hears nothing.
     template <std::derived_from<StageScript> Script>
     Script& script() {
-        for (StageScript* listed : stage().getScripts()) {
-            if (auto* wanted = dynamic_cast<Script*>(listed)) return *wanted;
+        for (const auto& listed : stage().getScripts()) {
+            if (auto* wanted = dynamic_cast<Script*>(listed.get())) return *wanted;
         }
         return static_cast<Script&>(standIn(std::make_shared<Script>()));
     }

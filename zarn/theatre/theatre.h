@@ -5,8 +5,6 @@
 #include "zarn/theatre/stage_transition.h"
 #include "zarn/theatre/theatre_config.h"
 
-#include <set>
-
 namespace Pondrel {
 struct ButtonEvent;
 }
@@ -126,7 +124,9 @@ private:
     void recordVisit(const std::string& path);
     void announce(Stage& stage, const std::string& path);
     void bringIn(const std::string& path, const std::optional<TransitionParams>& transition);
-    void endChange();
+    void arrive(Stage& stage);
+    void abandonChange();
+    void makeModal(Stage& window);
 
     TheatreConfig _config;
     std::unique_ptr<StageStack> _stages;
@@ -136,7 +136,6 @@ private:
     std::unique_ptr<TextureSizeCache> _textureSizes;
     StageTransition _transition;
 
-    std::set<std::string> _visitedStages;
     std::optional<std::string> _previousStageName;
     std::optional<std::string> _lastVisitedStageID;
     bool _isFirstStageLoaded = false;
