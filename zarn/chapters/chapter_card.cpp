@@ -76,6 +76,7 @@ void ChapterCard::layOut(int number, const Chapter& chapter) {
 }
 
 void ChapterCard::lockThePlayerOut(int number) {
+    _isPlayerLockedOut = true;
     set(Chapters::isChangingChapter);
     set(Chapters::showingChapterScreen);
     if (number != 0) {
@@ -114,8 +115,7 @@ void ChapterCard::leadOn() {
     const auto nextStage = zarn->chapters().getNextStage();
     if (!nextStage) return;
     // Before the change, as the next stage may itself begin a chapter.
-    zarn->chapters().clearCardMarks();
-    zarn->camera().enable();
+    letThePlayerBackIn();
     zarn->notifications().setUpCameraTutorial();
     zarn->notifications().show();
     if (!Pondrel::settings().isOn("cursorDisabled")) {
@@ -139,8 +139,13 @@ void ChapterCard::onUpdate(double) {
     }
 }
 
-// Also when the card is cut short by the menu or by another change of stage.
 void ChapterCard::onDestroy() {
+    // The card can be cut short by the menu, a reset or another change of stage.
+    letThePlayerBackIn();
+}
+
+void ChapterCard::letThePlayerBackIn() {
+    if (!std::exchange(_isPlayerLockedOut, false)) return;
     zarn->chapters().clearCardMarks();
     zarn->camera().enable();
     zarn->hud().show();

@@ -19,10 +19,12 @@ private:
     void fadeIn();
     void fadeOut();
     void lockThePlayerOut(int number);
+    void letThePlayerBackIn();
     void leadOn();
     Duration timing(std::string_view key) const;
 
     Duration _fadeOutDelay{};
+    bool _isPlayerLockedOut = false;
 };
 
 } // namespace adventure

@@ -35,15 +35,22 @@ public:
     };
     void pickupItem(std::string_view id, const PickupOptions&) { _items[std::string(id)] = 1; }
     void pickupItem(std::string_view id) { pickupItem(id, PickupOptions{}); }
+    void dropItem(std::string_view id) {
+        if (hasItemBeenPickedUp(id)) _items.find(id)->second = 0;
+        if (_selected == id) deselectCurrentlySelectedItem();
+    }
     bool hasItemBeenPickedUp(std::string_view id) const { return _items.contains(id); }
     std::vector<std::string> heldItems() const {
         std::vector<std::string> ids;
-        for (const auto& item : _items) ids.push_back(item.first);
+        for (const auto& [id, count] : _items) {
+ if (count > 0) ids.push_back(id);
+}
         return ids;
     }
     bool canBeUsedOnProps(std::string_view) const { return true; }
-    std::optional<std::string> getCurrentlySelectedItemID() const { return {}; }
-    void deselectCurrentlySelectedItem() {}
+    std::optional<std::string> getCurrentlySelectedItemID() const { return _selected; }
+    void selectItem(std::string_view id) { _selected = id; }
+    void deselectCurrentlySelectedItem() { _selected.reset(); }
 
     void close(bool /*instant*/ = false) {}
     bool isOpen() const { return false; }
@@ -61,6 +68,7 @@ public:
 
 private:
     std::map<std::string, int, std::less<>> _items;
+    std::optional<std::string> _selected;
 };
 
 } // namespace adventure

@@ -1,5 +1,6 @@
 #include "zarn/stage/script_registry.h"
 
+#include "zarn/assets/scripts/player_marker.h"
 #include "zarn/chapters/chapter_card.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ auto make(const Factories& factories, std::string_view modulePath) {
 
 ScriptRegistry::ScriptRegistry() {
     add<ChapterCard>("zarn.assets.stages.newChapter.stage");
+    add<PlayerMarker>("zarn.assets.scripts.playerMarker");
 }
 
 std::shared_ptr<StageScript> ScriptRegistry::makeStageScript(std::string_view modulePath) const {

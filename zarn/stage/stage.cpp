@@ -105,10 +105,8 @@ void Stage::startPhysics() const {
 
 void Stage::createProps() {
     for (const Json& definition : _config->props) {
-        const Prop& prop = createProp(definition);
-        if (!prop.getVisual() || prop.isScenery()) continue;
-        zarn->input().registerPointOfInterest(getPOISection(), prop.getVisual(),
-                                              "prop-" + prop.getID() + "-" + prop.getUUID());
+        Prop& prop = createProp(definition);
+        if (prop.getVisual() && !prop.isScenery()) prop.registerPointOfInterest();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/json_codec.h"
 #include "engine/files/files.h"
+#include "zarn/props/visual_record.h"
 
 namespace adventure {
 namespace {
