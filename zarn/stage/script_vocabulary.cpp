@@ -1,5 +1,6 @@
 #include "zarn/stage/script_vocabulary.h"
 
+#include "engine/time/timers.h"
 #include "zarn/audio/audio.h"
 #include "zarn/chapters/chapters.h"
 #include "zarn/inventory/inventory.h"

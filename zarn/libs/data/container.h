@@ -84,6 +84,8 @@ public:
     std::optional<std::string> exportBox(BoxName box = defaultBox);
     /// Replaces the box by an export, in Base64 or plain JSON; false when the text is not one.
     bool importBox(std::string_view text, BoxName box = defaultBox);
+    /// Whether `importBox` would take the text.
+    static bool isBoxExport(std::string_view text);
     bool duplicate(BoxName newBox, BoxName source = defaultBox);
     /// Empties a box and keeps its header.
     void wipe(BoxName box = defaultBox);
