@@ -3,6 +3,7 @@
 #include "engine/base/json_fwd.h"
 #include "engine/display/emitter.h"
 #include "engine/display/group.h"
+#include "engine/display/kernel.h"
 #include "engine/display/screen.h"
 #include "engine/display/sprite.h"
 #include "engine/display/text.h"
@@ -13,24 +14,6 @@ namespace engine {
 
 class Diagnostics;
 class Files;
-
-/// A custom effect. `source` is GLSL ES 3.00 that defines `vec4 kernel(vec2 uv)`, with uv running
-/// from 0 to 1 across the object. It may use `vec4 picture(vec2 uv)`, `float time` in seconds,
-/// `vec2 texelSize`, and a float of each parameter's name. Tint and alpha are applied afterwards.
-struct Kernel {
-    struct Parameter {
-        std::string name{};
-        double defaultValue = 0;
-        double minimum = 0;
-        double maximum = 1;
-    };
-
-    std::string name{};
-    std::string source{};
-    std::vector<Parameter> parameters{};
-    /// Redraws every frame; otherwise `time` moves on only when something else is redrawn.
-    bool isTimeDriven = false;
-};
 
 /// The display tree: makes its objects and takes pictures of it. A new object goes on top of
 /// `parent`, or of the root when that is an empty handle (`{}`), centred on its position. One that
@@ -68,12 +51,16 @@ public:
 
     struct Statistics {
         std::uint64_t framesDrawn = 0;
+        /// Texts, written textures and intermediate pictures, each time that one had to be made.
+        std::uint64_t texturesMade = 0;
         /// Pictures in memory, whether decoded or handed to OpenGL.
         std::size_t pictureBytes = 0;
         /// All that OpenGL holds: pictures, texts and intermediate pictures.
         std::size_t textureBytes = 0;
     };
     Statistics statistics() const;
+    /// How much memory pictures may keep while they are not being drawn.
+    void setPictureBudget(std::size_t bytes);
     /// What OpenGL calls its renderer.
     std::string rendererName() const;
     /// The texts that can be seen, from the bottom up.
@@ -136,6 +123,15 @@ public:
     /// When set, the text and the picture of every new object pass through these first.
     std::function<void(TextOptions&)> localiseText;
     std::function<FilePath(const FilePath&)> localiseImage;
+
+private:
+    struct Parts;
+
+    template <typename Object, typename... Arguments>
+    Handle<Object> make(Parent parent, Point position, Arguments&&... arguments);
+    FilePath localised(const FilePath& path) const;
+
+    std::unique_ptr<Parts> _parts;
 };
 
 } // namespace engine

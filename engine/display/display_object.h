@@ -9,8 +9,11 @@
 
 namespace engine {
 
-class Display;
+class Canvas;
 class Group;
+class MaskPicture;
+class Scene;
+struct Transform;
 
 /// A node of the display tree, made by Display. Once removed it is inert: everything can still be
 /// read and set, but it never shows again and its listeners and transitions are gone.
@@ -82,6 +85,44 @@ public:
     bool isRemoved() const;
     /// For callbacks that should end when this object is removed.
     const Owner& owner() const;
+
+protected:
+    explicit DisplayObject(Scene& scene);
+
+    /// Null once the object is removed.
+    Scene* scene() const { return _scene; }
+
+    /// The box that gives the object its size and its anchor, in its own coordinates.
+    virtual Bounds localBounds() const { return {}; }
+    /// The box around all that it draws, after `map`; nothing when it takes up no room.
+    virtual std::optional<Bounds> extent(const Transform& map) const;
+    virtual bool isAnchored() const { return true; }
+    /// Whether a touch at a point in its own coordinates is on it.
+    virtual bool contains(Point local) const;
+    /// Draws the object in its own coordinates, without its alpha, effects and mask.
+    virtual void paint(const Canvas&) const {}
+    /// Called once a tick after Scene::animate.
+    virtual void advance() {}
+    virtual void onRemoved() {}
+
+private:
+    friend class Group;
+    friend class Scene;
+    friend class Photographer;
+    friend class TouchRouter;
+
+    Transform toParent() const;
+    Transform toContent() const;
+    /// `canvas` is in the parent's coordinates.
+    void draw(const Canvas& canvas) const;
+    void paintWithEffects(const Canvas& canvas) const;
+    /// Null without a mask that can be used.
+    MaskPicture* maskPicture() const;
+
+    Scene* _scene = nullptr;
+    Group* _parent = nullptr;
+    Owner _owner;
+    mutable std::unique_ptr<MaskPicture> _maskPicture;
 };
 
 } // namespace engine

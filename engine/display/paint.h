@@ -37,13 +37,15 @@ struct Effect {
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
-/// A picture whose brightness says how much of an object shows. It is centred on the object's
-/// origin, and everything outside it is hidden.
+/// A picture whose brightness says how much of an object shows and takes touches. It has one unit
+/// for each pixel of exactly that file and is centred on `position`, in the object's own
+/// coordinates. Everything outside it is hidden.
 struct Mask {
     FilePath path{};
     Point position{};
     double xScale = 1;
     double yScale = 1;
+    double rotation = 0;
 };
 
 } // namespace engine

@@ -19,6 +19,8 @@ struct Particle {
     /// Degrees, clockwise.
     double rotation = 0;
     Rgba colour{};
+
+    friend bool operator==(const Particle&, const Particle&) = default;
 };
 
 /// The motion of an emitter's particles, from a particle-designer description. It draws nothing.

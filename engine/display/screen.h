@@ -2,7 +2,7 @@
 
 #include "engine/base/geometry.h"
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,10 @@ struct ContentLayout {
 /// shape later shows it with bars.
 class Screen {
 public:
+    Screen(ContentLayout layout, Size pixelSize);
+
+    void resize(Size pixelSize, std::optional<Bounds> safePixels);
+
     Size contentSize() const;
     double contentWidth() const { return contentSize().width; }
     double contentHeight() const { return contentSize().height; }
@@ -41,6 +45,19 @@ public:
     Point contentToPixel(Point content) const;
     /// The suffix of the picture variants in use; empty for the plain files.
     const std::string& imageSuffix() const;
+    /// Every suffix to look for a picture under, the most fitting first.
+    const std::vector<std::string>& suffixesToTry() const { return _suffixesToTry; }
+    /// The whole pixels that the content area covers.
+    const Bounds& viewport() const { return _viewport; }
+
+private:
+    void rankSuffixes();
+
+    ContentLayout _layout;
+    Size _pixelSize;
+    std::optional<Bounds> _safePixels;
+    Bounds _viewport;
+    std::vector<std::string> _suffixesToTry;
 };
 
 } // namespace engine

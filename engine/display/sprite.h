@@ -38,6 +38,12 @@ class Sprite : public Shape {
 public:
     enum class Phase { Next, Loop, Ended };
 
+    Sprite() = default;
+    /// The sheet must have frames and its content size, and the sequence only frames of the sheet.
+    Sprite(Scene& scene, ImageSheet sheet, std::shared_ptr<const Picture> picture,
+           SpriteSequence sequence);
+
+    /// Goes on from the frame shown, or from the start once the sequence has ended.
     void play();
     void pause();
     bool isPlaying() const;
@@ -46,6 +52,30 @@ public:
     void setFrame(int frame);
 
     Signal<Phase> stepped;
+
+    /// Until this is called, a sprite has the size of the frame that it shows.
+    void setSize(Size size) override;
+
+protected:
+    void cropPicture(DrawCommand& command) const override;
+    void advance() override;
+    void onRemoved() override;
+
+private:
+    const ImageSheet::Frame& sheetFrame() const;
+    int stepsInPass() const;
+    void step();
+    void fitToFrame();
+
+    ImageSheet _sheet;
+    SpriteSequence _sequence;
+    /// The place in one pass, counted from 0; a bouncing pass goes there and back.
+    int _step = 0;
+    int _passesDone = 0;
+    Duration _timeOnFrame{};
+    bool _isPlaying = false;
+    bool _hasEnded = false;
+    bool _hasOwnSize = false;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TextLayout;
+
 enum class Align { Left, Centre, Right };
 
 struct TextOptions {
@@ -27,6 +29,9 @@ struct TextOptions {
 /// UTF-8 text, measured as soon as it changes and drawn sharp at whatever scale it ends up.
 class Text : public DisplayObject {
 public:
+    Text() = default;
+    Text(Scene& scene, TextOptions options);
+
     const std::string& text() const;
     void setText(std::string text);
     double fontSize() const;
@@ -34,6 +39,27 @@ public:
     void setFont(std::string font);
     void setAlign(Align align);
     Rgba fillColour() const;
+
+    double lineHeight() const;
+    /// The top of a caret before the given character, from the text's top-left corner.
+    Point caretBefore(std::size_t character) const;
+
+    /// Changes the box that the text wraps in and is cut off by, on the sides that differ.
+    void setSize(Size size) override;
+    bool hasFill() const override { return true; }
+    void setFillColour(Rgba colour) override { _options.colour = colour; }
+
+protected:
+    Bounds localBounds() const override;
+    void paint(const Canvas& canvas) const override;
+
+private:
+    template <typename Value>
+    void change(Value& option, Value value);
+    void layOut();
+
+    TextOptions _options;
+    std::shared_ptr<const TextLayout> _layout;
 };
 
 } // namespace engine

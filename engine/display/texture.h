@@ -3,6 +3,7 @@
 #include "engine/base/rgba.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes{};
+
+    /// Wholly transparent.
+    static Bitmap blank(int width, int height);
 
     /// Transparent outside the picture.
     Rgba pixel(int x, int y) const;
@@ -31,6 +35,13 @@ public:
     void invalidate();
     /// Replaces every pixel, and shows at once.
     void replace(Bitmap bitmap);
+
+    /// The pixels that show. Each change makes a new bitmap, so draw lists can share it.
+    const std::shared_ptr<const Bitmap>& shown() const { return _shown; }
+
+private:
+    std::shared_ptr<const Bitmap> _shown;
+    std::optional<Bitmap> _draft;
 };
 
 } // namespace engine

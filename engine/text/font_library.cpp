@@ -1,0 +1,76 @@
+#include "engine/text/font_library.h"
+
+#include "engine/base/diagnostics.h"
+#include "engine/base/log.h"
+#include "engine/files/files.h"
+#include "engine/text/font.h"
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* fallbackFont = "DejaVuSans.ttf";
+constexpr std::uintmax_t longestFile = std::uintmax_t{64} << 20U;
+
+std::map<std::string, fs::path> listInstalledFonts() {
+    std::map<std::string, fs::path> fonts;
+    for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        std::error_code error;
+        fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                               error);
+        for (; entry != fs::end(entry); entry.increment(error)) {
+            const fs::path& path = entry->path();
+            if (path.extension() != ".ttf" && path.extension() != ".otf") continue;
+            fonts.emplace(path.filename().string(), path);
+            fonts.emplace(path.stem().string(), path);
+        }
+    }
+    return fonts;
+}
+
+std::shared_ptr<Font> loadFont(const fs::path& path) {
+    std::error_code error;
+    const auto length = fs::file_size(path, error);
+    if (error || length > longestFile) return nullptr;
+    std::string file(length, '\0');
+    std::ifstream(path, std::ios::binary).read(file.data(), static_cast<std::streamsize>(length));
+    return Font::load(std::move(file));
+}
+
+} // namespace
+
+FontLibrary::FontLibrary(Files& files, Diagnostics& diagnostics)
+    : _files(files), _diagnostics(diagnostics) {}
+
+std::shared_ptr<Font> FontLibrary::get(const std::string& name) {
+    if (auto font = find(name)) return font;
+    if (auto font = find(_systemFont)) return font;
+    return fallback();
+}
+
+std::shared_ptr<Font> FontLibrary::fallback() { return find(fallbackFont); }
+
+std::shared_ptr<Font> FontLibrary::find(const std::string& name) {
+    if (name.empty()) return nullptr;
+    const auto [entry, isNew] = _loaded.try_emplace(name);
+    if (!isNew) return entry->second;
+
+    if (const auto path = locate(name)) {
+        entry->second = loadFont(*path);
+        if (!entry->second) logWarning("The font {} is damaged or too large.", name);
+    }
+    if (!entry->second) _diagnostics.reportMissing("font", name);
+    return entry->second;
+}
+
+std::optional<fs::path> FontLibrary::locate(const std::string& name) {
+    if (_files.exists(name)) return _files.locate(name);
+    if (!_installed) _installed = listInstalledFonts();
+    const auto found = _installed->find(name);
+    return found == _installed->end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace engine
