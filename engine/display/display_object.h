@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class Display;
 class Group;
 class MaskPicture;
 class Scene;

@@ -18,6 +18,8 @@ struct Gradient {
     Rgba from{};
     Rgba to{};
     Direction direction = Direction::Down;
+
+    friend bool operator==(const Gradient&, const Gradient&) = default;
 };
 
 /// A picture file stretched over a shape; the variant that suits the screen's density is used.

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Display;
 class PhysicsWorld;
 
 enum class BodyType { Static, Kinematic, Dynamic };
