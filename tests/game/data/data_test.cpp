@@ -1,0 +1,78 @@
+#include "tests/driver/test_game.h"
+#include "tests/game/data/references.h"
+#include "zarn/core/core.h"
+#include "zarn/theatre/theatre.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using adventure::zarn;
+
+/// A line for each name in the running game's data that leads nowhere.
+std::vector<std::string> danglingNames() {
+    const Catalogue catalogue;
+    std::vector<std::string> lines;
+    for (const auto& [file, kind, name] : gatherReferences()) {
+        if (!catalogue.has(kind, name)) {
+            lines.push_back(fmt::format("{}: {} {}", file, nameOf(kind), name));
+        }
+    }
+    return lines;
+}
+
+TEST(GameData, EverythingThatIsNamedExists) {
+    const TestGame game;
+    EXPECT_THAT(danglingNames(), testing::IsEmpty());
+}
+
+// Scripts also ask for props, sounds and pictures by names that no reading of the data would find.
+TEST(GameData, EveryStageRunsWithNothingMissing) {
+    TestGame game;
+    for (const std::string& folder : stageFolders()) {
+        const std::string_view root = adventure::StageFolder::gameStages;
+        if (!folder.starts_with(root)) continue;
+        game.play("goto " + zarn->theatre().getStageName(folder.substr(root.size())));
+        game.wait(250ms);
+    }
+    EXPECT_THAT(game.engine().diagnostics().missing(), testing::IsEmpty());
+    EXPECT_EQ(game.engine().diagnostics().errorCount(), 0);
+}
+
+TEST(GameData, TheWalkFindsEverySortOfDanglingName) {
+    const TestGame game(
+        {.resources = {
+             {"game/config/hints.cfg",
+              R"({"hints": [{"complete": {"photos": [{"stage": "attic"}]}}]})"},
+             {"game/emitters/torn.json", "{"},
+             {"game/stages/wreck/wreck.cpp",
+              R"(play("wreck-creak"); play("note" + n); pickUp("oar");)"},
+             {"game/stages/wreck/stage.cfg", R"({"scripts": [{"name": "stage"}], "props": [
+            {"config": "barrel"},
+            {"stage": "wreck", "inventoryID": ["rope"], "sounds": {"onPress": "wreck-thud"},
+             "visual": {"type": "texture", "path": "hull.jpg", "shader": "rust"}},
+            {"window": {"name": "wreck-hold"}, "scripts": [{"name": "playerMarker"}],
+             "visual": {"type": "animation", "path": "flag/1.png", "count": 2}},
+            {"visual": {"type": "states", "states": {"on": {"type": "emitter", "name": "silt"}}}}]})"}}});
+
+    const std::string stage = "game/stages/wreck/stage.cfg: ";
+    std::set<std::string> found;
+    for (const std::string& line : danglingNames()) found.insert(line);
+    EXPECT_THAT(
+        found,
+        testing::UnorderedElementsAreArray<std::string>(
+            {"game/config/hints.cfg: stage attic",
+             "game/emitters/torn.json: file game/emitters/torn.json as JSON",
+             "game/stages/wreck/wreck.cpp: sound wreck-creak",
+             "game/stages/wreck/wreck.cpp: item oar", stage + "script game.stages.wreck.stage",
+             stage + "file game/stages/wreck/barrel.prop", stage + "item rope",
+             stage + "sound wreck-thud", stage + "picture game/stages/wreck/hull.jpg",
+             stage + "shader rust", stage + "stage wreck-hold",
+             stage + "picture game/stages/wreck/flag/1.png",
+             stage + "picture game/stages/wreck/flag/2.png", stage + "emitter silt"}));
+}
+
+} // namespace
+} // namespace test
