@@ -4,6 +4,16 @@
 #include <AL/alext.h>
 
 namespace engine {
+namespace {
+
+/// Left to itself, OpenAL would place a mono sound in a room and so make it quieter.
+std::vector<float> onBothSpeakers(const std::vector<float>& mono) {
+    std::vector<float> stereo(2 * mono.size());
+    for (std::size_t index = 0; index < stereo.size(); ++index) stereo[index] = mono[index / 2];
+    return stereo;
+}
+
+} // namespace
 
 Voice::Voice(std::shared_ptr<const Sound> sound, int loops)
     : _sound(std::move(sound)), _reader(_sound->reader()), _loopsLeft(loops) {
@@ -56,10 +66,9 @@ void Voice::queuePiece() {
     samples.resize(samples.size() - room.size());
     if (samples.empty()) return;
 
-    const ALenum format =
-        _sound->channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    alBufferData(_freeBuffers.back(), format, samples.data(), samples.size() * sizeof(float),
-                 _sound->rate());
+    if (_sound->channels() == 1) samples = onBothSpeakers(samples);
+    alBufferData(_freeBuffers.back(), AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 samples.size() * sizeof(float), _sound->rate());
     alSourceQueueBuffers(_source, 1, &_freeBuffers.back());
     _freeBuffers.pop_back();
 }
