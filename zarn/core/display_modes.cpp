@@ -84,30 +84,18 @@ void Core::applyMask(Object object, const std::string& maskPath) {
 void Core::applyMaskOfImage(Object object, const std::string& imagePath) {
     const auto extension = imagePath.find('.');
     if (extension == std::string::npos) return;
-<<<<<<< Updated upstream
     const std::string suffix =
         display().screen().imageSuffix().empty() ? "" : build().maxImageSuffix();
-=======
-    const std::string suffix =
-        display().screen().imageSuffix().empty() ? "" : build().maxImageSuffix();
->>>>>>> Stashed changes
     applyMask(object, std::string(imagePath).insert(extension, "-mask" + suffix));
 }
 
 void Core::takeScreenshot() {
     Pondrel::terminal().print("Screenshot taken.");
     // The documents stand in for a photo library, which a desktop does not have.
-<<<<<<< Updated upstream
     const auto root = Pondrel::device().willGPUHaveIssuesWithCaptures() ? engine::Root::Temporary
                                                                         : engine::Root::Documents;
     const engine::FilePath file{fmt::format("screenshot-{}.jpg", platform().clock().unixTime()),
                                 root};
-=======
-    const auto root = Pondrel::device().willGPUHaveIssuesWithCaptures() ? engine::Root::Temporary
-                                                                        : engine::Root::Documents;
-    const engine::FilePath file{fmt::format("screenshot-{}.jpg", platform().clock().unixTime()),
-                                root};
->>>>>>> Stashed changes
     hud().hideBuildLabel();
     if (!display().save({display().screen().bounds()}, file)) {
         Pondrel::terminal().print("It could not be saved.");

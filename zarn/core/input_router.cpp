@@ -50,7 +50,6 @@ PointerInput recordOf(const engine::TouchEvent& touch) {
     const ButtonState phase = touch.phase == Phase::Began   ? ButtonState::JustPressed
                               : touch.phase == Phase::Moved ? ButtonState::Pressed
                                                             : ButtonState::JustReleased;
-<<<<<<< Updated upstream
     return {.position = touch.position,
             .phase = phase,
             .start = touch.start,
@@ -61,18 +60,6 @@ PointerInput recordOf(const engine::TouchEvent& touch) {
 std::optional<ButtonState> phaseOfInteract() {
     for (const auto state :
          {ButtonState::Pressed, ButtonState::JustReleased, ButtonState::JustPressed}) {
-=======
-    return {.position = touch.position,
-            .phase = phase,
-            .start = touch.start,
-            .id = touch.id,
-            .wasTouch = true};
-}
-
-std::optional<ButtonState> phaseOfInteract() {
-    for (const auto state :
-         {ButtonState::Pressed, ButtonState::JustReleased, ButtonState::JustPressed}) {
->>>>>>> Stashed changes
         if (Pondrel::input().isButtonInState(interact, state)) return state;
     }
     return std::nullopt;
@@ -114,7 +101,6 @@ void InputRouter::hover(Point position) {
     }
 
     const auto& buttons = Pondrel::input();
-<<<<<<< Updated upstream
     const PointerInput hover{.position = position,
                              .state = buttons.getButtonState(buttons.getAction(interact).front())};
     const PointerInput press{.position = position, .phase = phaseOfInteract()};
@@ -125,18 +111,6 @@ void InputRouter::hover(Point position) {
         zarn->locations().input(hover) || zarn->hints().input(hover) ||
         zarn->messages().input(hover) || zarn->notifications().input(hover) ||
         zarn->photoAlbum().input(hover) ||
-=======
-    const PointerInput hover{.position = position,
-                             .state = buttons.getButtonState(buttons.getAction(interact).front())};
-    const PointerInput press{.position = position, .phase = phaseOfInteract()};
-    const bool isTaken =
-        zarn->frontend().input(hover) || zarn->cinematic().input(hover) ||
-        zarn->hud().input(hover) ||
-        (areFlyersInReach() && !zarn->photoAlbum().hasCanvas() && zarn->flyers().hover(hover)) ||
-        zarn->locations().input(hover) || zarn->hints().input(hover) ||
-        zarn->messages().input(hover) || zarn->notifications().input(hover) ||
-        zarn->photoAlbum().input(hover) ||
->>>>>>> Stashed changes
         zarn->inventory().input(press.isHeld() ? press : PointerInput{.position = position}) ||
         zarn->theatre().input(press);
     if (!isTaken && press.isPress()) dismissCaption();
@@ -146,7 +120,6 @@ void InputRouter::touch(const PointerInput& input) {
     if (isInputBlocked()) return;
     _pointer.noteTouch(input);
 
-<<<<<<< Updated upstream
     const auto isStageExposed = [] {
         return !zarn->photoAlbum().isOpen() && !zarn->frontend().isOpen();
     };
@@ -156,17 +129,6 @@ void InputRouter::touch(const PointerInput& input) {
         zarn->messages().input(input) ||
         (areFlyersInReach() && !zarn->hud().isPositionOverBackButton(input.position) &&
          zarn->flyers().input(input)) ||
-=======
-    const auto isStageExposed = [] {
-        return !zarn->photoAlbum().isOpen() && !zarn->frontend().isOpen();
-    };
-    const bool isTaken =
-        zarn->frontend().input(input) || zarn->cinematic().input(input) ||
-        zarn->notifications().input(input) || zarn->photoAlbum().input(input) ||
-        zarn->messages().input(input) ||
-        (areFlyersInReach() && !zarn->hud().isPositionOverBackButton(input.position) &&
-         zarn->flyers().input(input)) ||
->>>>>>> Stashed changes
         zarn->hud().input(input) || zarn->locations().input(input) || zarn->hints().input(input) ||
         (isStageExposed() && zarn->inventory().input(input)) ||
         (isStageExposed() && !device().isDesktop() && zarn->theatre().input(input));
@@ -176,15 +138,9 @@ void InputRouter::touch(const PointerInput& input) {
 /// Only the objects that make something of a tap are in this chain.
 void InputRouter::tap(const engine::TapEvent& event) {
     if (isInputBlocked()) return;
-<<<<<<< Updated upstream
     if (zarn->frontend().tap(event) || zarn->cinematic().tap(event) ||
         zarn->photoAlbum().tap(event))
         return;
-=======
-    if (zarn->frontend().tap(event) || zarn->cinematic().tap(event) ||
-        zarn->photoAlbum().tap(event))
-        return;
->>>>>>> Stashed changes
     if (areFlyersInReach()) zarn->flyers().tap(event);
 }
 

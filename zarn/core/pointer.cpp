@@ -93,13 +93,8 @@ std::optional<Point> Pointer::stickMovement(double dt) {
     const Point primary = input.getStickValues(isLeftHanded ? ThumbStick::Right : ThumbStick::Left);
     Point secondary = input.getStickValues(isLeftHanded ? ThumbStick::Left : ThumbStick::Right);
     if (input.isButtonPressed("manualCursorMovement")) {
-<<<<<<< Updated upstream
         secondary = {padAxis("navigation-left", "navigation-right"),
                      padAxis("navigation-up", "navigation-down")};
-=======
-        secondary = {padAxis("navigation-left", "navigation-right"),
-                     padAxis("navigation-up", "navigation-down")};
->>>>>>> Stashed changes
     }
 
     std::optional<Point> movement;
@@ -134,13 +129,8 @@ bool Pointer::shouldCursorBeHidden() const {
 }
 
 bool Pointer::mayShowCursor() const {
-<<<<<<< Updated upstream
     return !isTrailerMode() && !zarn->flags().isSet(coreFlags::manuallyScrolling) &&
            !shouldCursorBeHidden();
-=======
-    return !isTrailerMode() && !zarn->flags().isSet(coreFlags::manuallyScrolling) &&
-           !shouldCursorBeHidden();
->>>>>>> Stashed changes
 }
 
 void Pointer::updateCursor() {
@@ -149,13 +139,8 @@ void Pointer::updateCursor() {
 
 void Pointer::applyPreferences() {
     const Stage* stage = zarn->theatre().getCurrentStage();
-<<<<<<< Updated upstream
     const bool isOnChapterCard =
         stage && stage->getID() == Chapters::cardStageID && !zarn->frontend().isOpen();
-=======
-    const bool isOnChapterCard =
-        stage && stage->getID() == Chapters::cardStageID && !zarn->frontend().isOpen();
->>>>>>> Stashed changes
     if (isOnChapterCard) cursor().hide();
 
     if (settings().isOn("cursorDisabled") || isTrailerMode()) {

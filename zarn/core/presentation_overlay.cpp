@@ -25,13 +25,8 @@ PresentationOverlay::PresentationOverlay() {
 
 void PresentationOverlay::enterFrame() {
     platform().window().setPointerVisible(false);
-<<<<<<< Updated upstream
     if (const Stage* stage = zarn->theatre().getCurrentStage())
         stage->getVisual()->setPosition(_stageOffset);
-=======
-    if (const Stage* stage = zarn->theatre().getCurrentStage())
-        stage->getVisual()->setPosition(_stageOffset);
->>>>>>> Stashed changes
     zarn->hud().hide();
     _image->toFront();
 }

@@ -124,13 +124,8 @@ void SaveSlots::wipe(Core::ResetOptions options) {
     zarn->hints().reset();
 
     zarn->flags().set(coreFlags::originalVersion, version);
-<<<<<<< Updated upstream
     for (const auto& flag :
          {coreFlags::frontendClosed, coreFlags::playGamePressed, coreFlags::gameStarted}) {
-=======
-    for (const auto& flag :
-         {coreFlags::frontendClosed, coreFlags::playGamePressed, coreFlags::gameStarted}) {
->>>>>>> Stashed changes
         zarn->flags().set(flag, false);
     }
 }
@@ -142,25 +137,15 @@ ExportedGame SaveSlots::exportGame() const {
 
 bool SaveSlots::importGame(const ExportedGame& game) {
     auto& settings = Pondrel::settings();
-<<<<<<< Updated upstream
     const bool isSound = zarn->flags().canImport(game.flags) &&
                          zarn->inventory().canImport(game.inventory) &&
-=======
-    const bool isSound = zarn->flags().canImport(game.flags) &&
-                         zarn->inventory().canImport(game.inventory) &&
->>>>>>> Stashed changes
                          settings.canImport(game.settings, base64);
     if (!isSound) return false;
 
     wipe({.resetSettings = false, .keepPhotos = true});
     zarn->dispatch({Kind::GameReset});
-<<<<<<< Updated upstream
     const bool isImported = zarn->flags().importFlags(game.flags) &&
                             zarn->inventory().importItems(game.inventory) &&
-=======
-    const bool isImported = zarn->flags().importFlags(game.flags) &&
-                            zarn->inventory().importItems(game.inventory) &&
->>>>>>> Stashed changes
                             settings.importAll(game.settings, base64);
 
     // The objects read the slot from its files, so those must be up to date first.
@@ -182,13 +167,8 @@ void SaveSlots::autosave() {
     const auto& settings = Pondrel::settings();
     if (!_lastSaveTime || !settings.isOn("autosaveEnabled")) return;
     const double configured = settings.number("autosaveFrequency");
-<<<<<<< Updated upstream
     const std::chrono::duration<double, std::ratio<60>> interval(
         configured > 0 ? configured : defaultAutosaveMinutes);
-=======
-    const std::chrono::duration<double, std::ratio<60>> interval(
-        configured > 0 ? configured : defaultAutosaveMinutes);
->>>>>>> Stashed changes
     if (std::chrono::seconds(platform().clock().unixTime() - *_lastSaveTime) >= interval) save();
 }
 

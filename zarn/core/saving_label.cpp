@@ -18,7 +18,6 @@ SavingLabel::SavingLabel() {
 }
 
 void SavingLabel::showSaving() {
-<<<<<<< Updated upstream
     show({.text = "|Saving game...|", .fontSize = 8, .width = 100, .colour = Rgba::grey(1, 0.75)},
          1s);
 }
@@ -28,29 +27,13 @@ void SavingLabel::showFailure() {
           .fontSize = 10,
           .colour = warningColour},
          6s);
-=======
-    show({.text = "|Saving game...|", .fontSize = 8, .width = 100, .colour = Rgba::grey(1, 0.75)},
-         1s);
-}
-
-void SavingLabel::showFailure() {
-    show({.text = "|The game could not be saved. Is the disk full or read-only?|",
-          .fontSize = 10,
-          .colour = warningColour},
-         6s);
->>>>>>> Stashed changes
 }
 
 void SavingLabel::show(engine::TextOptions look, Duration time) {
     const auto& screen = display().screen();
     look.font = Pondrel::fonts().get("vorlix");
-<<<<<<< Updated upstream
     look.position = {screen.safeArea().xMin + marginFromCorner.x,
                      screen.contentHeight() - marginFromCorner.y};
-=======
-    look.position = {screen.safeArea().xMin + marginFromCorner.x,
-                     screen.contentHeight() - marginFromCorner.y};
->>>>>>> Stashed changes
     _label = display().newText({}, std::move(look));
     _label->setAnchor(0, 1);
 

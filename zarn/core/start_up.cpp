@@ -58,13 +58,8 @@ void resetGame() {
 
 void importGame(const Owner& owner, const std::string& code) {
     std::string id = code;
-<<<<<<< Updated upstream
     std::ranges::transform(id, id.begin(),
                            [](unsigned char letter) { return std::toupper(letter); });
-=======
-    std::ranges::transform(id, id.begin(),
-                           [](unsigned char letter) { return std::toupper(letter); });
->>>>>>> Stashed changes
     Pondrel::cloud().download(owner, id, [code](const Json& record) {
         const auto game = ExportedGame::fromPayload(record);
         if (!game || !zarn->importGame(*game)) return terminal().print("Import failed:", code);
@@ -119,24 +114,14 @@ void configurePlatform() {
 }
 
 void registerConsoleCommands(const Owner& owner) {
-<<<<<<< Updated upstream
     const auto add = [&](const std::string& name, std::string help,
                          Pondrel::Terminal::Callback run) {
-=======
-    const auto add = [&](const std::string& name, std::string help,
-                         Pondrel::Terminal::Callback run) {
->>>>>>> Stashed changes
         terminal().registerCommand(owner, name, std::move(run), std::move(help));
     };
     add("takeScreenshot", "Take a screenshot.", [](const auto&) { zarn->takeScreenshot(); });
     add("resetGame", "Reset the game.", [](const auto&) { resetGame(); });
-<<<<<<< Updated upstream
     add("importGame", "Import a game.",
         [&owner](const auto& arguments) { importGame(owner, arguments.text(0)); });
-=======
-    add("importGame", "Import a game.",
-        [&owner](const auto& arguments) { importGame(owner, arguments.text(0)); });
->>>>>>> Stashed changes
     add("exportGame", "Export a game.", [&owner](const auto&) { exportGame(owner); });
 }
 
