@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/base/duration.h"
 #include "engine/base/json_fwd.h"
 #include "engine/base/owner.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+struct HttpResponse;
+}
 
 namespace Pondrel {
 
@@ -19,6 +24,7 @@ public:
     };
     struct Params {
         Addresses apiUrl{};
+        engine::Duration timeout = 30s;
     };
 
     /// Gets the game's ID, or nothing when the game was not stored.
@@ -27,9 +33,11 @@ public:
     using OnDownloaded = std::function<void(const engine::Json& record)>;
     using OnProgress = std::function<void(std::size_t bytesSoFar)>;
 
-    void init(Params params) { setAPIUrl(std::move(params.apiUrl)); }
-    void setAPIUrl(Addresses addresses) { _addresses = std::move(addresses); }
-    const Addresses& getAPIUrl() const { return _addresses; }
+    bool isBusy() const { return _transfers > 0; }
+
+    void init(Params params) { _params = std::move(params); }
+    void setAPIUrl(Addresses addresses) { _params.apiUrl = std::move(addresses); }
+    const Addresses& getAPIUrl() const { return _params.apiUrl; }
 
     void upload(const engine::Owner& owner, const engine::Json& record, OnUploaded onUploaded,
                 OnProgress onProgress = {});
@@ -39,9 +47,9 @@ public:
 
 private:
     void beginTransfer();
-    void endTransfer();
+    void endTransfer(const engine::HttpResponse& reply);
 
-    Addresses _addresses;
+    Params _params;
     int _transfers = 0;
     engine::Owner _owner;
 };

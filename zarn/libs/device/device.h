@@ -1,54 +1,46 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
+#include "engine/system/device_profile.h"
 
 namespace Pondrel {
 
-/// Answers what the game asks about the machine it runs on. It works before `init` too.
+/// Answers what the game asks about the machine it runs on.
 class Device {
 public:
-    struct Params {
-        /// The categories of the Android intent that launched the game.
-        std::vector<std::string> launchCategories{};
-    };
+    explicit Device(const engine::DeviceProfile& profile) : _profile(profile) {}
 
-    void init() { init(Params{}); }
-    void init(Params params) { _params = std::move(params); }
-
-    std::string getPlatform() const;
+    const std::string& getPlatform() const { return _profile.platform; }
     /// "device", "simulator" or "browser".
-    std::string getEnvironment() const;
-    std::string getArchitecture() const;
-    std::string getModel() const;
-    std::string getTargetStore() const;
+    const std::string& getEnvironment() const { return _profile.environment; }
+    const std::string& getArchitecture() const { return _profile.architecture; }
+    const std::string& getModel() const { return _profile.model; }
+    const std::string& getTargetStore() const { return _profile.targetStore; }
     /// Nothing off Android.
-    std::optional<int> getAPILevel() const;
+    std::optional<int> getAPILevel() const { return _profile.androidApiLevel; }
 
-    bool isReal() const;
+    bool isReal() const { return getEnvironment() == "device"; }
     /// Whether this is the development environment.
-    bool isSimulator() const;
+    bool isSimulator() const { return getEnvironment() == "simulator"; }
 
-    bool isDesktop() const;
-    bool isOSX() const;
-    bool isWindows() const;
-    bool isLinux() const;
+    bool isDesktop() const { return getModel() == "Desktop" || isOSX() || isWindows() || isLinux(); }
+    bool isOSX() const { return getPlatform() == "macos"; }
+    bool isWindows() const { return getPlatform() == "win32"; }
+    bool isLinux() const { return getPlatform() == "linux"; }
 
-    bool isMobile() const;
-    bool isIOS() const;
-    bool isIPad() const;
+    bool isMobile() const { return isIOS() || isAndroid(); }
+    bool isIOS() const { return getPlatform() == "ios"; }
+    bool isIPad() const { return getModel() == "iPad"; }
     bool isAndroid() const;
     bool isKindle() const;
 
-    bool isTV() const;
-    bool isAppleTV() const;
-    bool isAmazonTV() const;
+    bool isTV() const { return isAppleTV() || isAmazonTV() || isAndroidTV(); }
+    bool isAppleTV() const { return getPlatform() == "tvos"; }
+    bool isAmazonTV() const { return getModel() == "AFTB"; }
     bool isAndroidTV() const;
 
     bool isConsole() const { return isNintendoSwitch(); }
-    bool isNintendoSwitch() const;
-    bool isWeb() const;
+    bool isNintendoSwitch() const { return getPlatform() == "nx64"; }
+    bool isWeb() const { return getPlatform() == "html5" || getEnvironment() == "browser"; }
 
     /// Whether the Steam client library lies beside the game.
     bool isSteam() const;
@@ -58,7 +50,7 @@ public:
     bool willGPUHaveIssuesWithCaptures() const;
 
 private:
-    Params _params;
+    const engine::DeviceProfile& _profile;
 };
 
 Device& device();

@@ -18,6 +18,7 @@ public:
         Context onError{};
         /// Nothing is written, and so nothing is sent.
         bool disableFileWriting = false;
+        engine::Duration timeout = 30s;
     };
 
     /// Starts listening, and posts the reports that earlier runs could not deliver.
@@ -37,10 +38,15 @@ public:
     void log(std::string_view text);
 
 private:
+    engine::Json reportOn(const engine::UnhandledError& failure) const;
+    bool isRepeat(const engine::UnhandledError& failure);
+
     Outbox _outbox{".error"};
     Context _context;
     engine::Signal<engine::Json, engine::UnhandledError> _reported;
     bool _isWritingDisabled = false;
+    std::int64_t _latestSecond = 0;
+    std::set<std::string> _seenInThatSecond;
     engine::Owner _owner;
 };
 

@@ -65,12 +65,14 @@ public:
     bool build();
 
 private:
+    using Tables = std::map<std::string, TranslationTable, std::less<>>;
+
     std::string tablePath(const std::string& code) const;
-    bool writeTables() const;
+    bool writeTables(const Tables& tables) const;
 
     Params _params;
     std::string _current;
-    std::map<std::string, TranslationTable, std::less<>> _tables;
+    Tables _tables;
 };
 
 Language& language();

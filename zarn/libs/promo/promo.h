@@ -17,6 +17,7 @@ public:
         std::string id{};
         /// The folder that holds "config.json" and the pictures.
         std::string url{};
+        engine::Duration timeout = 30s;
     };
     /// Only the timing and the callbacks of a tween count; nothing means at once.
     using Fade = std::optional<engine::Tween>;
@@ -58,8 +59,8 @@ private:
         std::map<std::string, std::string> stores{};
     };
 
-    void takeConfig(const std::string& text);
-    void present(const Promotion& promotion, const std::string& picture, const Fade& fade);
+    void takeConfig();
+    void present(const Promotion& promotion, const Fade& fade);
     void openLink(const Promotion& promotion) const;
     void markShown(const std::string& key);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <ranges>
 #include <string>
 
@@ -59,11 +60,15 @@ public:
     /// An identifier in the form of a version 4 UUID.
     std::string uuid();
 
+    /// A second generator, seeded along with the first, whose draws leave the first one's alone.
+    std::mt19937_64& general() { return _general; }
+
 private:
     std::string draw(int length, const std::string& characters);
 
     /// The carry in the upper half, the last value in the lower.
     std::uint64_t _state = 1;
+    std::mt19937_64 _general;
 };
 
 Random& random();

@@ -3,6 +3,7 @@
 #include "engine/base/json_fwd.h"
 #include "engine/files/file_path.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,14 +33,23 @@ engine::Json decodeJsonFile(const std::string& name, Root root = Root::Resource)
 std::string jsonEncode(const engine::Json& value);
 /// Null for a text that is not JSON.
 engine::Json jsonDecode(std::string_view text);
+/// The same for saved data, which is either JSON or the Base64 of JSON.
+engine::Json decodeSavedText(std::string_view text);
+/// An object, or the empty array that some writers put for an empty one.
+bool isKeyedTable(const engine::Json& value);
+
+/// A name that no file has: the time in seconds, or the first free number
+/// after it, and then the extension.
+std::string unusedTimeName(const std::string& extension, Root root = Root::Documents);
 
 struct FolderEntry {
     engine::FilePath path{};
     bool isFolder = false;
 };
 
-/// Everything below a folder, each folder coming before what it holds.
-std::vector<FolderEntry> dirTree(const engine::FilePath& folder);
+/// Everything below a folder, each folder coming before what it holds. A folder that is not wanted
+/// is not entered.
+std::vector<FolderEntry> dirTree(const engine::FilePath& folder, const std::function<bool(const engine::FilePath&)>& isWanted = {});
 /// The paths of all the files below a folder of the resources.
 std::vector<std::string> listFiles(const std::string& folder);
 

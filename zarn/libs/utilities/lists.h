@@ -41,7 +41,7 @@ List& reverseTable(List& list) {
     return list;
 }
 
-/// An index below `count`, from the engine's generator: shuffling leaves Random's sequence alone.
+/// An index below `count`, from the general generator: shuffling leaves other draws alone.
 std::size_t randomIndex(std::size_t count);
 
 template <typename List>

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/duration.h"
 #include "engine/base/json_fwd.h"
 #include "engine/base/owner.h"
 
+#include <optional>
 #include <string>
 
 namespace Pondrel {
@@ -16,6 +18,7 @@ public:
 
     /// Where reports are posted; while it is empty they only wait.
     std::string address;
+    engine::Duration timeout = 30s;
     bool printsReplies = false;
 
     /// False when the report could not be kept in a file; it is posted even so.
@@ -24,7 +27,8 @@ public:
     void resend();
 
 private:
-    void post(const std::string& filename, std::string body);
+    bool canPost() const;
+    void post(const std::optional<std::string>& filename, std::string body);
 
     std::string _extension;
     engine::Owner _owner;
@@ -32,5 +36,7 @@ private:
 
 /// A report of the local date and time and of the system, for its sender to add to.
 engine::Json newReport();
+/// Copies the members of an object over those of the report.
+void addToReport(engine::Json& report, const engine::Json& fields);
 
 } // namespace Pondrel

@@ -1,0 +1,39 @@
+#include "zarn/libs/utilities/save_file.h"
+
+#include "engine/base/log.h"
+#include "engine/files/files.h"
+#include "zarn/libs/pondrel.h"
+#include "zarn/libs/utilities/files.h"
+
+namespace Pondrel {
+
+bool SaveFile::exists() const {
+    return Utilities::fileExists(_path.name);
+}
+
+std::optional<std::string> SaveFile::read() {
+    auto contents = files().read(_path);
+    _mustBeSetAside = !contents && exists();
+    return contents;
+}
+
+void SaveFile::setAside() {
+    const std::string name = _path.name + ".damaged";
+    engine::FilePath refuge(name, _path.root);
+    for (int copy = 2; files().exists(refuge); ++copy) {
+        refuge.name = fmt::format("{}-{}", name, copy);
+    }
+    _mustBeSetAside = exists() && !files().rename(_path, refuge);
+    if (!_mustBeSetAside) engine::logWarning("{} is damaged; kept as {}", _path.name, refuge.name);
+}
+
+bool SaveFile::write(std::string_view contents) {
+    if (_mustBeSetAside) setAside();
+    return !_mustBeSetAside && Utilities::writeOutFile(contents, _path.name);
+}
+
+bool SaveFile::remove() {
+    return files().remove(_path);
+}
+
+} // namespace Pondrel

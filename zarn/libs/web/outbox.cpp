@@ -1,0 +1,79 @@
+#include "zarn/libs/web/outbox.h"
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/display/display.h"
+#include "engine/files/files.h"
+#include "engine/net/http.h"
+#include "engine/system/system.h"
+#include "engine/time/clock.h"
+#include "zarn/libs/device/device.h"
+#include "zarn/libs/pondrel.h"
+#include "zarn/libs/utilities/files.h"
+
+namespace Pondrel {
+namespace {
+
+constexpr auto storedReply = "1";
+
+bool isReportName(std::string_view name, std::string_view extension) {
+    const auto digits = name.find_first_not_of("0123456789");
+    return digits > 0 && digits != name.npos && name.substr(digits) == extension;
+}
+
+} // namespace
+
+bool Outbox::send(const engine::Json& report) {
+    const std::string filename = Utilities::unusedTimeName(_extension);
+    const std::string body = engine::json::write(report);
+    const bool isKept = Utilities::writeOutFile(body, filename);
+    post(isKept ? std::optional(filename) : std::nullopt, body);
+    return isKept;
+}
+
+void Outbox::resend() {
+    if (!canPost()) return;
+    for (const auto& name : files().list({"", engine::Root::Documents})) {
+        if (!isReportName(name, _extension)) continue;
+        const auto body = Utilities::readInFile(name, engine::Root::Documents);
+        if (body && Utilities::jsonDecode(*body).is_object()) post(name, *body);
+    }
+}
+
+bool Outbox::canPost() const {
+    return !address.empty() && !device().isConsole();
+}
+
+void Outbox::post(const std::optional<std::string>& filename, std::string body) {
+    if (!canPost()) return;
+    const auto onReply = [this, filename](const engine::HttpResponse& reply) {
+        if (reply.networkError) return engine::logWarning("Network error: {}", *reply.networkError);
+        if (printsReplies) fmt::print("{}\n", reply.body);
+        if (filename && reply.isSuccess() && reply.body == storedReply) {
+            Utilities::deleteFile(*filename);
+        }
+    };
+    platform().http().post(_owner, address, "application/json", std::move(body), onReply,
+                           {.timeout = timeout});
+}
+
+engine::Json newReport() {
+    const engine::System& system = platform().system();
+    return {{"date", platform().clock().format("%c")},
+            {"appName", system.application().appName},
+            {"appVersionString", system.application().appVersion},
+            {"architectureInfo", system.device().architecture},
+            {"engineBuild", system.engineBuild()},
+            {"textureMemoryUsed", display().textureMemoryUsed()},
+            {"manufacturer", system.device().manufacturer},
+            {"model", system.device().model},
+            {"platform", system.device().platform},
+            {"platformVersion", system.device().platformVersion},
+            {"targetAppStore", system.device().targetStore}};
+}
+
+void addToReport(engine::Json& report, const engine::Json& fields) {
+    if (fields.is_object()) report.update(fields);
+}
+
+} // namespace Pondrel
