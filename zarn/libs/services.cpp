@@ -1,6 +1,20 @@
 #include "zarn/libs/services.h"
 
+#include "engine/system/system.h"
 #include "zarn/libs/audio/audio.h"
+#include "zarn/libs/device/device.h"
+#include "zarn/libs/random/random.h"
+#include "zarn/libs/settings/settings.h"
+#include "zarn/libs/data/data.h"
+#include "zarn/libs/inventory/inventory.h"
+#include "zarn/libs/language/language.h"
+#include "zarn/libs/fonts/fonts.h"
+#include "zarn/libs/colour/colour.h"
+#include "zarn/libs/error/error.h"
+#include "zarn/libs/cloud/cloud.h"
+#include "zarn/libs/feedback/feedback.h"
+#include "zarn/libs/promo/promo.h"
+#include "zarn/libs/steam/steam.h"
 #include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/input/input.h"
 #include "zarn/libs/terminal/terminal.h"
@@ -32,6 +46,15 @@ struct Services::Instances {
 
     engine::Engine& platform;
     Registration registration{this};
+    Device device{platform.system().device()};
+    Random random;
+    Settings settings;
+    Data data;
+    Inventory inventory;
+    Language language;
+    Fonts fonts;
+    Colour colour;
+    Error error;
     Time time;
     Timer timer;
     Transition transition;
@@ -39,6 +62,10 @@ struct Services::Instances {
     Cursor cursor;
     Terminal terminal;
     Audio audio;
+    Cloud cloud;
+    Feedback feedback;
+    Promo promo;
+    Steam steam;
 };
 
 Services::Services(engine::Engine& engine) : _instances(std::make_unique<Instances>(engine)) {}
@@ -47,6 +74,58 @@ Services::~Services() = default;
 
 engine::Engine& platform() {
     return running->platform;
+}
+
+Device& device() {
+    return running->device;
+}
+
+Random& random() {
+    return running->random;
+}
+
+Settings& settings() {
+    return running->settings;
+}
+
+Data& data() {
+    return running->data;
+}
+
+Inventory& inventory() {
+    return running->inventory;
+}
+
+Language& language() {
+    return running->language;
+}
+
+Fonts& fonts() {
+    return running->fonts;
+}
+
+Colour& colour() {
+    return running->colour;
+}
+
+Error& error() {
+    return running->error;
+}
+
+Cloud& cloud() {
+    return running->cloud;
+}
+
+Feedback& feedback() {
+    return running->feedback;
+}
+
+Promo& promo() {
+    return running->promo;
+}
+
+Steam& steam() {
+    return running->steam;
 }
 
 Time& time() {

@@ -1,5 +1,6 @@
 #include "zarn/libs/colour/colour.h"
 
+#include "engine/base/lookup.h"
 #include "zarn/libs/utilities/text.h"
 
 #include <algorithm>
@@ -58,20 +59,16 @@ bool Colour::registerColour(const std::string& name, std::string_view hex) {
 }
 
 std::optional<Rgba> Colour::get(std::string_view name) const {
-    const auto found = _colours.find(name);
-    if (found == _colours.end()) return std::nullopt;
-    return found->second;
+    return engine::lookUp(_colours, name);
 }
 
 std::optional<Rgba> Colour::get(std::string_view key, std::string_view palette) const {
-    const Palette entries = list(palette);
-    const auto entry = entries.find(key);
-    return entry == entries.end() ? std::nullopt : get(entry->second);
+    const auto name = engine::lookUp(list(palette), key);
+    return name ? get(*name) : std::nullopt;
 }
 
 Colour::Palette Colour::list(std::string_view palette) const {
-    const auto found = _palettes.find(palette);
-    return found == _palettes.end() ? Palette() : found->second;
+    return engine::lookUp(_palettes, palette).value_or(Palette());
 }
 
 std::string Colour::createPalette(const std::string& name) {

@@ -20,8 +20,9 @@ public:
     std::string get(std::string_view key) const;
     std::vector<std::string> list() const;
 
-    static std::string systemFont();
-    static std::string systemFontBold();
+    /// To the engine, no name at all means the system font.
+    static std::string systemFont() { return {}; }
+    static std::string systemFontBold() { return "DejaVuSans-Bold.ttf"; }
 
 private:
     std::map<std::string, std::string, std::less<>> _fonts;

@@ -60,7 +60,7 @@ private:
     };
 
     void takeConfig();
-    void present(const Promotion& promotion, const Fade& fade);
+    bool present(const Promotion& promotion, const Fade& fade);
     void openLink(const Promotion& promotion) const;
     void markShown(const std::string& key);
 

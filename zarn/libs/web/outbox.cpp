@@ -64,7 +64,7 @@ engine::Json newReport() {
             {"appVersionString", system.application().appVersion},
             {"architectureInfo", system.device().architecture},
             {"engineBuild", system.engineBuild()},
-            {"textureMemoryUsed", display().textureMemoryUsed()},
+            {"textureMemoryUsed", display().statistics().textureBytes},
             {"manufacturer", system.device().manufacturer},
             {"model", system.device().model},
             {"platform", system.device().platform},
