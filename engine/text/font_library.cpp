@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/files/files.h"
 #include "engine/text/font.h"
+#include "engine/text/installed_fonts.h"
 
 #include <fstream>
 
@@ -14,22 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* fallbackFont = "DejaVuSans.ttf";
 constexpr std::uintmax_t longestFile = std::uintmax_t{64} << 20U;
-
-std::map<std::string, fs::path> listInstalledFonts() {
-    std::map<std::string, fs::path> fonts;
-    for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        std::error_code error;
-        fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
-                                               error);
-        for (; entry != fs::end(entry); entry.increment(error)) {
-            const fs::path& path = entry->path();
-            if (path.extension() != ".ttf" && path.extension() != ".otf") continue;
-            fonts.emplace(path.filename().string(), path);
-            fonts.emplace(path.stem().string(), path);
-        }
-    }
-    return fonts;
-}
 
 std::shared_ptr<Font> loadFont(const fs::path& path) {
     std::error_code error;
@@ -51,7 +36,9 @@ std::shared_ptr<Font> FontLibrary::get(const std::string& name) {
     return fallback();
 }
 
-std::shared_ptr<Font> FontLibrary::fallback() { return find(fallbackFont); }
+std::shared_ptr<Font> FontLibrary::fallback() {
+    return find(fallbackFont);
+}
 
 std::shared_ptr<Font> FontLibrary::find(const std::string& name) {
     if (name.empty()) return nullptr;

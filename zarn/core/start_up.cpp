@@ -79,7 +79,6 @@ void exportGame(const Owner& owner) {
 void initFirstServices() {
     Pondrel::time().init();
     Pondrel::data().init({.logging = false});
-    Pondrel::device().init();
 }
 
 void initOtherServices(std::function<Json()> errorContext) {

@@ -88,7 +88,8 @@ void Container::set(Key key, Json value, BoxName box) {
     if (!_isLoaded) return;
     // A copy, since a listener may change the box.
     const Json old = get(key, box);
-    dispatchEvent({.name = Name::Set, .key = key, .box = box, .oldValue = &old, .newValue = &value});
+    dispatchEvent(
+        {.name = Name::Set, .key = key, .box = box, .oldValue = &old, .newValue = &value});
     boxFor(box).set(key, std::move(value));
     autosave();
 }
@@ -142,6 +143,10 @@ std::optional<std::string> Container::exportBox(BoxName box) {
     const std::string text = b64Encode(json::write(boxFor(box).record()));
     announceEnd(event);
     return text;
+}
+
+bool Container::isBoxExport(std::string_view text) {
+    return Box::isRecord(Utilities::decodeSavedText(text));
 }
 
 bool Container::importBox(std::string_view text, BoxName box) {

@@ -1,6 +1,6 @@
 #include "zarn/libs/data/data.h"
 
-#include "zarn/libs/data/box.h"
+#include "engine/base/json.h"
 #include "zarn/libs/utilities/files.h"
 
 namespace Pondrel {
@@ -36,9 +36,10 @@ std::optional<std::string> Data::exportContainer(std::string_view name) {
 Container* Data::importContainer(std::string_view text, std::string_view name, Params params) {
     const Json exports = Utilities::decodeSavedText(text);
     const auto isExport = [](const Json& value) {
-        return Box::isRecord(Utilities::decodeSavedText(json::as<std::string>(value).value_or("")));
+        return isBoxExport(json::as<std::string>(value).value_or(""));
     };
-    if (!Utilities::isKeyedTable(exports) || !std::ranges::all_of(exports, isExport)) return nullptr;
+    if (!Utilities::isKeyedTable(exports) || !std::ranges::all_of(exports, isExport))
+        return nullptr;
 
     Container& container = registered(name);
     if (!container.isInitiated()) container.init(std::move(params));

@@ -27,6 +27,11 @@ std::optional<std::string> platformSuffix() {
     return std::nullopt;
 }
 
+Json decode(std::string_view text, Settings::Encoding encoding) {
+    if (encoding == Settings::Encoding::Plain) return Utilities::jsonDecode(text);
+    return Utilities::jsonDecode(engine::decodeBase64(text).value_or(""));
+}
+
 bool canStandIn(const Json& value, const Json& defaultValue) {
     if (value.is_null() || value.is_object()) return false;
     if (defaultValue.is_null()) return true;
@@ -128,9 +133,12 @@ std::string Settings::exportAll(Encoding encoding) const {
     return encoding == Encoding::Base64 ? engine::encodeBase64(text) : text;
 }
 
+bool Settings::canImport(std::string_view text, Encoding encoding) {
+    return Utilities::isKeyedTable(decode(text, encoding));
+}
+
 bool Settings::importAll(std::string_view text, Encoding encoding) {
-    const Json imported = Utilities::jsonDecode(
-        encoding == Encoding::Base64 ? engine::decodeBase64(text).value_or("") : std::string(text));
+    const Json imported = decode(text, encoding);
     if (!Utilities::isKeyedTable(imported)) return false;
     for (const auto& [key, value] : json::members(imported)) {
         if (SettingsFile::isWellFormedKey(key, _separator) &&
