@@ -27,14 +27,18 @@ void Shape::setFill(Paint paint) {
     _picture = image && scene() ? scene()->load(scene()->variantOf(image->path)) : nullptr;
 }
 
-const Paint& Shape::fill() const { return _paint; }
+const Paint& Shape::fill() const {
+    return _paint;
+}
 
 Rgba Shape::fillColour() const {
     const auto* colour = std::get_if<Rgba>(&_paint);
     return colour ? *colour : _tint;
 }
 
-void Shape::setSize(Size size) { _size = {std::max(size.width, 0.0), std::max(size.height, 0.0)}; }
+void Shape::setSize(Size size) {
+    _size = {std::max(0.0, size.width), std::max(0.0, size.height)};
+}
 
 void Shape::setFillColour(Rgba colour) {
     if (std::holds_alternative<ImagePaint>(_paint) ||
@@ -79,7 +83,8 @@ Size Shape::cornerRadii() const {
 }
 
 DrawCommand Shape::bareFigure() const {
-    DrawCommand command{.figure = Box{cornerRadii()}, .area = localBounds(), .colour = fillColour()};
+    DrawCommand command{
+        .figure = Box{cornerRadii()}, .area = localBounds(), .colour = fillColour()};
     if (_polygon) command.figure = _polygon;
     return command;
 }

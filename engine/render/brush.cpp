@@ -29,23 +29,26 @@ GlTexture::Filter filterFor(const Transform& texels) {
     return isOneToOne ? GlTexture::Filter::Nearest : GlTexture::Filter::Linear;
 }
 
-GlTexture::Filter sourceFilter(const DrawCommand& command, const GlTexture& source) {
+GlTexture::Filter sourceFilter(const DrawCommand& command, const Transform& texels) {
     if (std::holds_alternative<Particles>(command.figure)) return GlTexture::Filter::Mipmapped;
     if (std::holds_alternative<Lettering>(command.source) && !command.hasHardEdges()) {
         return GlTexture::Filter::Linear;
     }
-    const Transform uvFromPixels = (command.transform * Transform::onto(command.area)).inverse();
-    const auto filter = filterFor(texelsFromPixels(source, command.sourceMap * uvFromPixels));
+    const auto filter = filterFor(texels);
     const bool readsBetweenTexels = command.kernel && filter == GlTexture::Filter::Nearest;
     return readsBetweenTexels ? GlTexture::Filter::Linear : filter;
 }
 
 void bindSource(Program& program, const DrawCommand& command, GlTexture& source) {
-    source.bind(Program::SourceUnit, sourceFilter(command, source));
+    const Transform uvFromPixels = (command.transform * Transform::onto(command.area)).inverse();
+    const Transform texels = texelsFromPixels(source, command.sourceMap * uvFromPixels);
+    source.bind(Program::SourceUnit, sourceFilter(command, texels));
+    program.set("u_level", std::log2(texels.meanScale()));
     program.set("u_sourceMap", command.sourceMap);
     if (!command.isSheetFrame) return;
     const Transform toTexels = texelsFromPixels(source, {});
-    program.set("u_frame", toTexels.inverse()(grown(toTexels(command.sourceMap(unitSquare)), -0.5)));
+    program.set("u_frame",
+                toTexels.inverse()(grown(toTexels(command.sourceMap(unitSquare)), -0.5)));
 }
 
 void bindMask(Program& program, const PlacedMask& placed, GlTexture& mask) {
@@ -133,7 +136,8 @@ void Brush::draw(const ReadyCommand& ready, double seconds) {
     const Mesh mesh = tessellate(command);
     upload(GL_ARRAY_BUFFER, mesh.vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
 }
 
 Program& Brush::programFor(const ReadyCommand& ready) {

@@ -37,6 +37,7 @@ constexpr const char* fragmentPrelude = R"(
     uniform sampler2D u_mask;
     uniform mat3x2 u_sourceMap;
     uniform vec4 u_frame;
+    uniform float u_level;
     uniform mat3 u_colourMatrix;
     uniform float time;
     uniform vec2 texelSize;
@@ -45,12 +46,18 @@ constexpr const char* fragmentPrelude = R"(
     in vec4 v_colour;
     out vec4 v_result;
 
+    const float u_sharpening = -0.5;
+
     vec4 u_sample(vec2 place) {
     #if SHEET_FRAME
         place = clamp(place, u_frame.xy, u_frame.zw);
     #endif
-        // The bias favours the sharper of two mipmaps.
-        return texture(u_source, place, -0.5);
+    #if KERNEL
+        // A kernel jumps about in its picture, which would mislead the choice of mipmap.
+        return textureLod(u_source, place, u_level + u_sharpening);
+    #else
+        return texture(u_source, place, u_sharpening);
+    #endif
     }
 
     vec4 picture(vec2 uv) { return u_sample(u_sourceMap * vec3(clamp(uv, 0.0, 1.0), 1.0)); }
@@ -113,7 +120,9 @@ void attach(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-float narrow(double value) { return static_cast<float>(value); }
+float narrow(double value) {
+    return static_cast<float>(value);
+}
 
 } // namespace
 
@@ -132,9 +141,13 @@ Program::Program(const ProgramFeatures& features) : _id(glCreateProgram()) {
     glUniform1i(location("u_mask"), MaskUnit);
 }
 
-Program::~Program() { glDeleteProgram(_id); }
+Program::~Program() {
+    glDeleteProgram(_id);
+}
 
-void Program::use() const { glUseProgram(_id); }
+void Program::use() const {
+    glUseProgram(_id);
+}
 
 void Program::set(const std::string& uniform, double value) {
     glUniform1f(location(uniform), narrow(value));
