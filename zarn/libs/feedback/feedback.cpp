@@ -31,16 +31,19 @@ Feedback::~Feedback() {
 
 void Feedback::init(Params params) {
     close();
+    _typed.clear();
     _outbox.address = std::move(params.apiUrl);
     _outbox.timeout = params.timeout;
     _outbox.printsReplies = true;
     _context = std::move(params.onFeedback);
     _activationKeys = std::move(params.activationKeys);
 
-    _panel = std::make_unique<FeedbackPanel>(params.buttonCount, [this](int index) { submit(index); });
+    _panel =
+        std::make_unique<FeedbackPanel>(params.buttonCount, [this](int index) { submit(index); });
     _panel->entry()->userInput.listen(
         _owner, [this](const engine::TextEntryEvent& event) { userInput(event.text); });
-    platform().input().key.listen(_owner, [this](const engine::KeyEvent& event) { return key(event); });
+    platform().input().key.listen(_owner,
+                                  [this](const engine::KeyEvent& event) { return key(event); });
     _outbox.resend();
 }
 
@@ -56,16 +59,20 @@ bool Feedback::key(const engine::KeyEvent& event) {
 
 /// While the text box has the focus, an activation key that is a character arrives as typing.
 void Feedback::userInput(const std::string& text) {
-    if (isOpen() && key({.keyName = inserted(_typed, text), .isDown = true})) {
-        _panel->entry()->setText(_typed);
-    }
-    _typed = _panel->entry()->text();
+    const std::string before = std::exchange(_typed, text);
+    if (isOpen() && key({.keyName = inserted(before, text), .isDown = true})) setRemark(before);
+}
+
+void Feedback::setRemark(const std::string& text) {
+    _typed = text;
+    _panel->entry()->setText(text);
 }
 
 void Feedback::open() {
     if (!_panel || _isDisabled || isOpen()) return;
     const engine::FilePath capture(
-        fmt::format("pondrelFeedback-{}.jpg", platform().clock().unixTime()), engine::Root::Documents);
+        fmt::format("pondrelFeedback-{}.jpg", platform().clock().unixTime()),
+        engine::Root::Documents);
     if (display().save({display().screen().bounds()}, capture)) _captureName = capture.name;
     _panel->show(_captureName ? engine::Paint(engine::ImagePaint{capture}) : engine::Paint());
 }
@@ -77,7 +84,7 @@ bool Feedback::submit(int buttonIndex) {
     report["text"] = _panel->entry()->text();
     if (_context) addToReport(report, _context());
     const bool isKept = _outbox.send(report);
-    if (isKept) _panel->entry()->setText(_typed = "");
+    if (isKept) setRemark({});
     close();
     return isKept;
 }

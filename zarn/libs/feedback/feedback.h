@@ -55,6 +55,7 @@ public:
 
 private:
     void userInput(const std::string& text);
+    void setRemark(const std::string& text);
 
     Outbox _outbox{".feedback"};
     Context _context;

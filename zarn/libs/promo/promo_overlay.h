@@ -26,10 +26,10 @@ public:
 private:
     void addCloseButton(const engine::Bounds& picture);
 
+    engine::Owner _owner;
     engine::Owned<engine::Group> _group;
     engine::Callback _onDismissed;
     bool _isLeaving = false;
-    engine::Owner _owner;
 };
 
 } // namespace Pondrel
