@@ -42,8 +42,8 @@ public:
     bool dispatch(const TouchEvent& event);
     bool dispatch(const TapEvent& event);
     /// Offer a key press (repeats too) or typed text to the entry that has the keyboard focus.
-    /// It edits with "deleteBack", "deleteForward", "left", "right", "home", "end", "enter",
-    /// "numPadEnter" and Ctrl with "v".
+    /// It edits with "deleteBack", "deleteForward", "left", "right", "up", "down", "home", "end",
+    /// "enter", "numPadEnter" and Ctrl with "v", and keeps letters, digits and "space" to itself.
     bool dispatch(const KeyEvent& event);
     void type(std::string_view text);
     /// Where pasted text comes from.

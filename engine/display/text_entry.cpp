@@ -5,6 +5,7 @@
 #include "engine/text/utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -18,6 +19,12 @@ constexpr double placeholderAlpha = 0.45;
 constexpr int blinkTicks = 32;
 /// Keeps a huge paste from stalling the program.
 constexpr std::size_t mostCharacters = 10'000;
+
+/// Letters, digits and spaces arrive as typed text, and their keys must not also act as short cuts.
+bool isWrittenWith(const std::string& keyName) {
+    return keyName == "space" ||
+           (keyName.size() == 1 && std::isalnum(static_cast<unsigned char>(keyName.front())));
+}
 
 } // namespace
 
@@ -41,7 +48,9 @@ TextEntry::TextEntry(Scene& scene, Size size, Lines lines)
     refresh();
 }
 
-const std::string& TextEntry::text() const { return _text; }
+const std::string& TextEntry::text() const {
+    return _text;
+}
 
 void TextEntry::setText(std::string text) {
     if (text == _text) return;
@@ -80,9 +89,13 @@ void TextEntry::setSize(Size size) {
     refresh();
 }
 
-std::optional<Bounds> TextEntry::extent(const Transform& map) const { return map(localBounds()); }
+std::optional<Bounds> TextEntry::extent(const Transform& map) const {
+    return map(localBounds());
+}
 
-void TextEntry::paint(const Canvas& canvas) const { Group::paint(canvas.clipped(localBounds())); }
+void TextEntry::paint(const Canvas& canvas) const {
+    Group::paint(canvas.clipped(localBounds()));
+}
 
 void TextEntry::advance() {
     if (_isFocused) _caretMark->isVisible = ++_ticksSinceEdit / blinkTicks % 2 == 0;
@@ -118,7 +131,7 @@ bool TextEntry::press(const std::string& keyName) {
     } else if ((keyName == "up" || keyName == "down") && _lines == Lines::Many) {
         moveCaretTo(caret + Point{0, _label->lineHeight()} * (keyName == "down" ? 1 : -1));
     } else {
-        return false;
+        return isWrittenWith(keyName);
     }
     return true;
 }
@@ -157,7 +170,9 @@ void TextEntry::moveCaretTo(Point inLabel) {
     moveCaret(nearest);
 }
 
-void TextEntry::announce(Phase phase) { userInput.emit({phase, _text}); }
+void TextEntry::announce(Phase phase) {
+    userInput.emit({phase, _text});
+}
 
 void TextEntry::refresh() {
     const Size room{_size.width - 2 * padding, _size.height - 2 * padding};

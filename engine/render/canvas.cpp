@@ -9,7 +9,7 @@ namespace {
 
 /// How far beyond what shows a kernel can still read its object, in pixels.
 constexpr double kernelReach = 64;
-constexpr double largestLetteringPixels = 4096;
+constexpr double largestLetteringPixels = 8000;
 
 /// Shows a layer where it was drawn, through a figure that covers `area`.
 DrawCommand showing(Layer layer, const Bounds& area, const Transform& transform) {
@@ -83,7 +83,8 @@ void Canvas::drawText(const std::shared_ptr<const TextLayout>& layout, Rgba colo
     // finer, and in coarse steps that spare making it again at every angle.
     const bool isSquare = _transform.isUpright() || (_transform.a == 0 && _transform.d == 0);
     const auto fineness = [&](double scale, double extent) {
-        const double wanted = isSquare ? scale : std::exp2(std::round(4 * std::log2(scale)) / 4 + 1);
+        const double wanted =
+            isSquare ? scale : std::exp2(std::round(4 * std::log2(scale)) / 4 + 1);
         return std::min(wanted, largestLetteringPixels / extent);
     };
     const Size exact{_transform.xScale(), _transform.yScale()};

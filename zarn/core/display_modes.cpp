@@ -86,7 +86,11 @@ void Core::applyMaskOfImage(Object object, const std::string& imagePath) {
     if (extension == std::string::npos) return;
     const std::string suffix =
         display().screen().imageSuffix().empty() ? "" : build().maxImageSuffix();
-    applyMask(object, std::string(imagePath).insert(extension, "-mask" + suffix));
+    const std::string maskPath = std::string(imagePath).insert(extension, "-mask" + suffix);
+    if (!Pondrel::files().exists(maskPath)) return;
+    // A finer variant has more pixels for the same area.
+    const double scale = suffix.empty() ? 1 : 1.0 / build().maxImageScale();
+    object->mask = engine::Mask{.path = maskPath, .xScale = scale, .yScale = scale};
 }
 
 void Core::takeScreenshot() {

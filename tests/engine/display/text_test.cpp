@@ -112,6 +112,7 @@ TEST_F(Entry, EditsWholeCharactersAtTheCaretAndPastes) {
     display.readClipboard = [] { return "1\r\n2"; };
     display.dispatch(KeyEvent{.keyName = "v", .isDown = true, .isCtrlDown = true});
     EXPECT_EQ(field->text(), "a12ïve 😀");
+    EXPECT_TRUE(display.dispatch(KeyEvent{"i", true}));
     EXPECT_FALSE(display.dispatch(KeyEvent{"escape", true}));
 }
 

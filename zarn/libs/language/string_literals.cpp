@@ -1,5 +1,7 @@
 #include "zarn/libs/language/string_literals.h"
 
+#include "engine/text/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -7,12 +9,8 @@
 namespace Pondrel {
 namespace {
 
-std::string toUtf8(unsigned code) {
-    if (code < 0x80) return {static_cast<char>(code)};
-    const int following = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    std::string bytes{static_cast<char>(0xff80 >> following | code >> 6 * following)};
-    for (int i = following - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
-    return bytes;
+std::string toUtf8(char32_t code) {
+    return engine::encodeUtf8({&code, 1});
 }
 
 bool isWordCharacter(char character) {
@@ -53,7 +51,8 @@ private:
         if (!isWordCharacter(first)) return;
         // In a number, an apostrophe only separates digits.
         const bool isNumber = std::isdigit(static_cast<unsigned char>(first));
-        while (!_rest.empty() && (isWordCharacter(_rest[0]) || (isNumber && _rest[0] == '\''))) take();
+        while (!_rest.empty() && (isWordCharacter(_rest[0]) || (isNumber && _rest[0] == '\'')))
+            take();
     }
 
     void add(const std::string& literal) {
