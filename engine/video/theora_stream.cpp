@@ -23,6 +23,15 @@ struct Contents {
     std::string soundPages;
 };
 
+void takePackets(ogg_stream_state& stream, std::deque<std::string>& packets) {
+    while (true) {
+        ogg_packet packet;
+        const int found = ogg_stream_packetout(&stream, &packet); // Negative at a gap.
+        if (found == 0) return;
+        if (found > 0) packets.emplace_back(bytesOf(packet.packet, packet.bytes));
+    }
+}
+
 Contents demultiplex(std::string_view bytes) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
@@ -49,9 +58,7 @@ Contents demultiplex(std::string_view bytes) {
             contents.soundPages.append(bytesOf(page.header, page.header_len)).append(body);
         }
         if (serial != videoSerial || ogg_stream_pagein(&video, &page) != 0) continue;
-        for (ogg_packet packet; const int whole = ogg_stream_packetout(&video, &packet);) {
-            if (whole > 0) contents.videoPackets.emplace_back(bytesOf(packet.packet, packet.bytes));
-        }
+        takePackets(video, contents.videoPackets);
     }
     ogg_stream_clear(&video);
     ogg_sync_clear(&sync);
