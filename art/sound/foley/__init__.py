@@ -1,0 +1,1 @@
+"""The small noises that recipes are layered from, each modelled on what makes it."""

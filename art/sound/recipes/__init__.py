@@ -1,0 +1,1 @@
+"""The sounds themselves. Every module here is searched for them."""

@@ -1,0 +1,12 @@
+"""The Observation Lab."""
+
+from sound.clip import mix
+from sound.foley.machines import beep
+from sound.foley.solids import click
+from sound.sound import effect
+
+
+@effect("area4-panelBeep")
+def panel_beep():
+    """The game varies its pitch, and plays it at about a third of this level."""
+    return mix(click(2600).at(0, -11), beep(0.05, 1397).at(0.004), beep(0.07, 1760).at(0.07, -3))
