@@ -45,12 +45,12 @@ TEST_F(PlayerMarkerTest, BouncesOnWhenThePreviousStagesMarkerGoes) {
     set("playerMarkerBounceDistance", 0.25);
     set("playerMarkerBounceTime", 400);
     enter();
-    enter();
+    enter(); // From a stage that the data does not list, so it stands where its prop does.
 
     std::vector<double> heights;
     for (int frame = 0; frame < 120; ++frame) {
         tick();
-        if (frame >= 60) heights.push_back(at(1, 2).y - marker().getY());
+        if (frame >= 60) heights.push_back(at(0, 0).y - marker().getY());
     }
     EXPECT_NEAR(std::ranges::min(heights), 0, 0.01);
     EXPECT_NEAR(std::ranges::max(heights), marker().getVisual()->height() / 4, 0.01);

@@ -55,7 +55,7 @@ void PlayerMarker::onBuild() {
 }
 
 void PlayerMarker::onPostBuild() {
-    stopBouncing();
+    restartBounce();
     _ring->isVisible = false;
     prop().hide();
     platform().timers().performWithDelay(owner(), settleTime, [this] {
@@ -121,15 +121,12 @@ void PlayerMarker::setNamedPosition(std::string name) {
 }
 
 void PlayerMarker::moveTo(const std::string& name) {
-    stopBouncing();
+    restartBounce();
     if (const auto position = getNamedPosition(name)) {
         prop().setPositionFromCentre(*position);
         _restingY = prop().getY();
     }
     createShadow();
-    if (settings().isOn("playerMarkerBounceEnabled")) {
-        platform().timers().performWithDelay(_bounceOwner, settleTime, [this] { rise(); });
-    }
     _currentPositionName = name;
     prop().setFlag(positionFlag, name);
 }
@@ -167,9 +164,12 @@ void PlayerMarker::fall() {
                                  .onComplete = [this] { rise(); }});
 }
 
-void PlayerMarker::stopBouncing() {
+void PlayerMarker::restartBounce() {
     _bounceOwner.cancelAll();
     prop().setPosition({prop().getX(), _restingY});
+    if (settings().isOn("playerMarkerBounceEnabled")) {
+        platform().timers().performWithDelay(_bounceOwner, settleTime, [this] { rise(); });
+    }
 }
 
 double PlayerMarker::jumpHeight() const {
@@ -178,7 +178,8 @@ double PlayerMarker::jumpHeight() const {
 
 Handle<engine::Shape> PlayerMarker::newFootprint() const {
     const auto& figure = prop().getVisual();
-    return display().newCircle(figure->parent(), {figure->x, _restingY}, figure->contentWidth() / 4);
+    return display().newCircle(figure->parent(), {figure->x, _restingY},
+                               figure->contentWidth() / 4);
 }
 
 void PlayerMarker::createShadow() {

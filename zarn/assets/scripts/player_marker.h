@@ -36,7 +36,7 @@ private:
 
     void rise();
     void fall();
-    void stopBouncing();
+    void restartBounce();
     double jumpHeight() const;
 
     Handle<engine::Shape> newFootprint() const;
