@@ -1,5 +1,6 @@
 #include "engine/time/timers.h"
 #include "zarn/chapters/chapters.h"
+#include "zarn/core/core_flags.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/libs/terminal/terminal.h"
@@ -13,9 +14,6 @@ namespace adventure {
 namespace {
 
 constexpr Flag<std::set<std::string>> visitedStages{"theatre-visitedStages"};
-constexpr Flag<bool> frontendClosed{"frontendClosed"};
-constexpr Flag<bool> playGamePressed{"playGamePressed"};
-constexpr Flag<bool> gameStarted{"gameStarted"};
 
 /// A slot that was left here has been played to its end.
 constexpr std::string_view creditsPath = "credits";
@@ -80,7 +78,7 @@ void Theatre::announce(Stage& stage, const std::string& path) {
 Stage* Theatre::loadFirstStage() {
     _isFirstStageLoaded = true;
     const auto name = chooseFirstStage();
-    for (const auto& flag : {frontendClosed, playGamePressed, gameStarted}) {
+    for (const auto& flag : {coreFlags::frontendClosed, coreFlags::playGamePressed, coreFlags::gameStarted}) {
         zarn->flags().set(flag, true);
     }
     return loadStage(name.value_or("firstStage"), &Stage::postBuild);
@@ -102,7 +100,7 @@ std::optional<std::string> Theatre::beginNewGame() {
     if (!firstStageBeforeFirstChapter()) return std::string(Chapters::cardStageName);
     platform().timers().performWithDelay(_owner, 1ms, [] {
         if (zarn->frontend().isOpen()) zarn->frontend().toggle();
-        zarn->flags().set(frontendClosed, true);
+        zarn->flags().set(coreFlags::frontendClosed, true);
     });
     return firstStageBeforeFirstChapter();
 }
