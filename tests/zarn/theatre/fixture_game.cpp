@@ -1,6 +1,7 @@
 #include "tests/zarn/theatre/fixture_game.h"
 
 #include "engine/display/display.h"
+#include "zarn/props/prop_script.h"
 #include "zarn/stage/script_registry.h"
 
 #include <fmt/core.h>
@@ -19,6 +20,7 @@ public:
         if (stage().getName() == "vault") enterArea("area0", BackTo{"hall"});
         after(50ms, [this] { note("timer"); });
         tween(props().first(), {.time = 80ms, .alpha = 1, .onComplete = [this] { note("tween"); }});
+        play("silence", [this] { note("sound"); });
         note("build");
     }
     void onStageLoad() override { note("load"); }
@@ -54,10 +56,7 @@ private:
 
     bool note(const std::string& callback) {
         const std::string entry = stage().getName() + " " + callback;
-        _journal.entries.push_back(entry);
-        const auto hook = _journal.hook;
-        if (!hook) return false;
-        const bool answer = hook(entry);
+        const bool answer = _journal.note(entry);
         // Whatever the hook did, a script goes on using itself, its stage and its props.
         for (Prop& each : props()) each.setVerb(each.getVerb());
         after(20ms, [this] { ++_timersFired; });
@@ -66,6 +65,28 @@ private:
 
     Journal& _journal;
     int _timersFired = 0;
+};
+
+/// The same for the script of the hall's knob.
+class KnobProbe : public PropScript {
+public:
+    explicit KnobProbe(Journal* journal) : _journal(*journal) {}
+
+    void onBuild() override { note("Made"); }
+    void onPostBuild() override { note("Placed"); }
+    void onUpdate(double) override { note("Tick"); }
+    void onHighlight(Point) override { note("Lit"); }
+    void onPress(Point) override { note("Down"); }
+    void onRelease(Point) override { note("Up"); }
+    void onDestroy() override { note("Gone"); }
+
+private:
+    void note(const std::string& callback) {
+        _journal.note("knob:" + callback);
+        prop().setName(stage().getName());
+    }
+
+    Journal& _journal;
 };
 
 constexpr Flag<bool> pageCut{"hall-desk", "pageCut"};
@@ -113,6 +134,7 @@ GameOptions withFixtures(GameOptions options, Journal* journal) {
         for (const char* name : {"hall", "vault", "hall-note"}) {
             scripts.addStage<Probe>(name, journal);
         }
+        scripts.add<KnobProbe>("game.stages.hall.probe", journal);
         scripts.addStage<Desk>("hall-desk");
         scripts.addShared<Tally>("tally");
     };
@@ -124,6 +146,12 @@ Point pixelAt(double x, double y) {
 }
 
 } // namespace
+
+bool Journal::note(const std::string& entry) {
+    entries.push_back(entry);
+    const auto running = hook;
+    return running && running(entry);
+}
 
 std::vector<std::string> Journal::about(std::initializer_list<std::string_view> words) const {
     std::vector<std::string> found;

@@ -10,6 +10,7 @@ namespace test {
 
 /// What the fixture stages' scripts have heard, each as "stage callback" or "stage callback prop".
 struct Journal {
+    bool note(const std::string& entry);
     /// The entries that mention any of the words.
     std::vector<std::string> about(std::initializer_list<std::string_view> words) const;
 

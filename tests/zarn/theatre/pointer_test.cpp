@@ -98,7 +98,8 @@ TEST(Pointer, AReleaseThatNeverArrivesDoesNotSpoilTheNextClick) {
     loseRelease();
     game.play("click prop:desk\nsettle\nexpect stage hall-desk\npress prop:slider");
     loseRelease();
-    game.play("click prop:page\nexpect caption I need scissors.");
+    game.play("click prop:button[index=2]");
+    game.play("expect flag game-stages-hall-desk-litButtons [false,true,false]");
 }
 
 TEST(Pointer, AConsumedItemUseTakesThePlaceOfTheRelease) {

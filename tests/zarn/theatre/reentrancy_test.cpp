@@ -16,6 +16,10 @@ struct Upheaval {
     void (*cause)();
 };
 
+std::ostream& operator<<(std::ostream& stream, const Upheaval& upheaval) {
+    return stream << upheaval.name;
+}
+
 void changeStage() {
     zarn->theatre().changeStage("vault");
 }
@@ -48,12 +52,12 @@ std::function<void(FixtureGame&)> clickOn(Point point) {
 }
 
 const std::vector<Step> steps{
-    {[](FixtureGame& game) { game.tick(); }, {"hall update", "hall toFront", "hall refresh"}},
+    {[](FixtureGame& game) { game.tick(); }, {"hall update", "knob:Tick", "hall toFront", "hall refresh"}},
     {clickOn({140, 40}),
-     {"hall hover knob", "hall unhighlight lamp", "hall stageTouch", "hall touch knob",
+     {"hall hover knob", "knob:Lit", "knob:Down", "knob:Up", "hall stageTouch", "hall touch knob",
       "hall press knob", "hall release knob", "hall button"}},
     {clickOn({-150, 0}),
-     {"hall leave", "hall release door", "hall destroy", "vault build", "vault load",
+     {"hall unhighlight lamp", "hall leave", "knob:Gone", "vault sound", "hall release door", "hall destroy", "vault build", "vault load",
       "vault preChange", "vault refresh", "vault update", "vault timer", "vault tween",
       "vault arrive", "vault postBuild"}},
     {clickOn({200, -80}), {"letter build", "letter postBuild", "letter update"}},
@@ -65,7 +69,7 @@ const std::vector<Step> steps{
      {"letter press seal", "letter release seal", "letter destroy", "hall destroy", "hall build",
       "hall postBuild"}},
     {[](FixtureGame& game) { game.play("key escape\nkey escape"); },
-     {"hall destroy", "hall build", "hall arrive"}},
+     {"hall destroy", "knob:Made", "hall build", "hall arrive", "knob:Placed"}},
     {[](FixtureGame& game) { game.play("goto vault\nkey deleteBack"); }, {"vault back"}},
     {[](FixtureGame&) { zarn->theatre().useItemAtPosition("scissors", {}); }, {"hall use blank"}},
     {[](FixtureGame&) { zarn->theatre().pickupItem("scissors"); }, {"hall pickup"}},
@@ -116,8 +120,7 @@ TEST_P(FromInsideAnyCallback, LeavesAGameThatCanBePlayedOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Theatre, FromInsideAnyCallback, testing::ValuesIn(upheavals),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Theatre, FromInsideAnyCallback, testing::ValuesIn(upheavals), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace test

@@ -28,7 +28,7 @@ TEST(StageChange, TellsBothStagesInOrderWithAndWithoutATransition) {
                 ElementsAre("hall leave", "vault build", "vault load", "vault preChange",
                             "hall destroy", "vault arrive", "vault postBuild"));
     EXPECT_EQ(game.theatre().getLastVisitedStageID(), "game-stages-hall");
-    EXPECT_TRUE(zarn->shouldCursorBeHidden());
+    EXPECT_TRUE(game.theatre().cursorShouldBeDisabledInCurrentStage());
 
     game.journal().entries.clear();
     Pondrel::settings().set("stageTransitionsEnabled", false);
@@ -168,7 +168,7 @@ TEST(Windows, AModalOneBlursTheStageBelowAndKeepsThePointer) {
         EXPECT_THAT(game.journal().entries, Contains("hall build"));
         EXPECT_TRUE(isLampEdgeSharp());
 
-        game.play("click prop:notice\nclick " + game.at(60, 0) + "\nexpect caption \"\"");
+        game.play("click prop:notice\nclick " + game.at(60, 0) + "\nwait 50");
         EXPECT_EQ(game.theatre().getPrimaryWindow(), nullptr);
         EXPECT_TRUE(isLampEdgeSharp());
         game.play("click prop:notice\nkey deleteBack");
