@@ -2,6 +2,8 @@
 
 #include "engine/render/image_codec.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -18,7 +20,11 @@ DecoderPool::DecoderPool() {
     prepareImageCodecs();
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
     for (unsigned i = 0; i < count; ++i) {
-        _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        _threads.emplace_back([this](const std::stop_token& stop) {
+            work(stop);
+            SDL_TLSCleanup(); // SDL keeps the last error of each thread, and frees only its own
+                              // threads'.
+        });
     }
 }
 
