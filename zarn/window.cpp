@@ -1,5 +1,7 @@
 #include "zarn/window.h"
 
+#include "engine/files/files.h"
+#include "engine/render/image_codec.h"
 #include "engine/window/window.h"
 #include "zarn/config.h"
 #include "zarn/libs/device/device.h"
@@ -28,6 +30,13 @@ void resizeWindow(Size size) {
     platform().window().setSize(size);
 }
 
+void showIcon(const std::string& path) {
+    const auto file = platform().files().read(path);
+    if (const auto icon = file ? engine::decodeImage(*file) : std::nullopt) {
+        platform().window().setIcon(*icon);
+    }
+}
+
 } // namespace
 
 Window::Window() {
@@ -46,6 +55,7 @@ Window::Window() {
     }
 
     if (const auto title = get<std::string>(config, "text")) platform().window().setTitle(*title);
+    if (const auto icon = get<std::string>(config, "icon")) showIcon(*icon);
     const Json& size = engine::json::at(config, "size");
     resizeWindow({get<double>(size, "width").value_or(0), get<double>(size, "height").value_or(0)});
     resizeWindow({settings.number("windowWidth"), settings.number("windowHeight")});

@@ -47,6 +47,8 @@ def _with_unit_energy(clip):
 
 #: For what is in the player's hands.
 CLOSE = Room(size=2, ring=0.3, brightness=5000, wetness=-19)
+#: Only a hint of walls: any more, and synthesised words blur.
+SPEECH = Room(size=4, ring=0.35, brightness=3500, wetness=-23)
 #: Any of the station's bare steel rooms.
 STEEL = Room(size=5, ring=0.85, brightness=4500, wetness=-11)
 #: A room with a carpet, or bunks.

@@ -56,20 +56,20 @@ def _sentences(line):
 
 
 def in_the_room(clip):
-    return rooms.Room(size=4, ring=0.55, brightness=4000, wetness=-18).around(clip)
+    return rooms.SPEECH.around(clip)
 
 
 def on_tape(clip):
     """A small microphone in a small room, a stretched cassette, and a smaller loudspeaker."""
-    recorded = Clip(rooms.FURNISHED.around(clip).samples[0])
+    recorded = Clip(rooms.SPEECH.around(clip).samples[0])
     seconds = recorded.seconds + _RUN_OUT_SECONDS
     played = mix(
-        _wavering(recorded).driven(1.4),
+        _wavering(recorded).driven(1.1),
         noise(seconds).band(900, 7000, order=1).at(0, -29),
         hum(seconds).at(0, -31),
         motor(seconds, 24, casing=700).at(0, -37),
     )
-    return rooms.CLOSE.around(played.band(170, 5200).faded(0.05, 0.1))
+    return played.band(150, 5800).faded(0.05, 0.1)
 
 
 def on_the_phone(clip):

@@ -15,7 +15,7 @@ _TAMSEL = """(begin (voice_cmu_us_slt_arctic_hts) (lex.add.entry '("shih" nil ((
 #: sox effects that finish the casting.
 _CAST = {
     "tamsel": (["text2wave", "-eval", _TAMSEL], ["bass", -5, 250, "treble", 3]),
-    "pell": (["flite", "-voice", "rms"], ["pitch", -60]),
+    "pell": (["flite", "-voice", "rms"], ["speed", 0.98]),
     "renwick": (["flite", "-voice", "awb", "--setf", "duration_stretch=1.08"], []),
     "lusk": (["flite", "-voice", "kal16", "--setf", "int_f0_target_mean=128"], ["speed", 1.05]),
     "caterer": (["flite", "-voice", "slt"], ["pitch", 220]),

@@ -10,7 +10,8 @@ from sound.score import HORN, STRINGS, VIBRAPHONE, play
 from sound.sound import ambience, bed, effect
 from sound.sources import noise, wander
 
-DESCENT_SECONDS = 14
+#: The film's length, and the moment in it when the bell's lamp comes on.
+DESCENT_SECONDS, LAMP_ON = 14, 8.3
 
 
 @ambience("sea-ambience", seconds=40, room=rooms.SEA)
@@ -44,12 +45,14 @@ def descent():
             .shaped([1, 0.4, 0])
             .at(0.3, -8),
             creak(1.8, [18, 50, 30], 110, ring=0.3).at(3.2, -5, pan=-0.5),
-            creak(1.6, [40, 22], 80, ring=0.3).at(7.4, -7, pan=0.5),
+            creak(1.6, [40, 22], 80, ring=0.3).at(6.4, -7, pan=0.5),
             ping().at(2.4, -10),
-            ping().at(9.2, -10),
-            mix(clunk(190, 0.3).at(0), buzz(0.5).dying().at(0, -5)).at(9.7, -6),
+            ping().at(10.6, -10),
+            mix(
+                clunk(190, 0.3).at(0), buzz(0.9).pulsed([7, 5, 0], 0.8).faded(fall=0.5).at(0, -3)
+            ).at(LAMP_ON, -3),
             play(STRINGS, 60, "D2+A2:4 D2+Bb2+F3:4 D2+A2+F3+E4:4").at(1.5, -1),
-            play(HORN, 80, "D3 F3 E3 A2:2").at(9.8, -2),
+            play(HORN, 80, "D3 F3 E3 A2:2").at(9.2, -2),
             play(VIBRAPHONE, 60, "D4+A4+E5:3").at(10, -5),
         )
         .lasting(DESCENT_SECONDS - 1)
