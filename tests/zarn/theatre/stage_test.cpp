@@ -1,6 +1,6 @@
-#include "tests/zarn/theatre/fixture_game.h"
 #include "engine/base/json.h"
 #include "engine/display/display.h"
+#include "tests/zarn/theatre/fixture_game.h"
 
 namespace test {
 namespace {
@@ -41,12 +41,26 @@ TEST(Stage, ReportsWhatIsNamedAndAbsentAndCarriesOn) {
     game.play("set game-stages-hall-desk-litButtons [true,false,false]\ngoto hall-desk");
     game.play("click prop:button\nwait 600\nsettle\nexpect stage hall");
     game.stage().getProps("lever")[2].hide();
-    EXPECT_THAT(game.engine().diagnostics().missing(),
-                IsSupersetOf({"script game.scripts.ghost", "prop page in game-stages-hall-desk",
-                              "prop file game/stages/hall/desk/nothing.prop",
-                              "prop 2 of a list of 0"}));
+    EXPECT_THAT(
+        game.engine().diagnostics().missing(),
+        IsSupersetOf({"script game.scripts.ghost", "prop page in game-stages-hall-desk",
+                      "prop file game/stages/hall/desk/nothing.prop", "prop 2 of a list of 0"}));
     EXPECT_THAT(game.engine().diagnostics().missing(),
                 testing::Contains(testing::HasSubstr("Tally")));
+}
+
+TEST(Stage, GetsTheGlobalScriptsOnlyIfItListsScripts) {
+    FixtureGame game(
+        {.resources = {
+             {"game/config/theatre.cfg", R"({"globalScripts": {"tally": {"step": 5}}})"},
+             {"game/stages/bare/stage.cfg", "{}"},
+             {"game/stages/scripted/stage.cfg", R"({"scripts": []})"},
+         }});
+    game.play("goto bare");
+    EXPECT_EQ(game.stage().getScript("tally"), nullptr);
+    game.play("goto scripted");
+    ASSERT_NE(game.stage().getScript("tally"), nullptr);
+    EXPECT_EQ(dynamic_cast<Tally&>(*game.stage().getScript("tally")).total, 5);
 }
 
 TEST(StageEffects, OneFadeCanStartTheNextAndAFlashClearsItself) {
