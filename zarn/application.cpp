@@ -2,14 +2,26 @@
 
 #include "engine/environment.h"
 #include "zarn/core/core.h"
+#include "zarn/libs/kelpo/core.h"
 
 namespace adventure {
 
-Adventure::Adventure(engine::Engine& engine, ScriptRegistry scripts, Splash)
+Adventure::Adventure(engine::Engine& engine, ScriptRegistry scripts, Splash splash)
     : _engine(engine), _scripts(std::move(scripts)), _services(engine) {
-    _core = std::make_unique<Core>(_scripts);
-    _core->postInit();
-    _core->openMainMenu();
+    using Event = kelpo::Kelpo::Event;
+    const auto boot = [this](Event event) {
+        if (event == Event::WillBuild) _core = std::make_unique<Core>(_scripts, *_splash);
+        if (event == Event::DidShow) _core->postInit();
+        if (event == Event::DidHide) _core->openMainMenu();
+    };
+
+    _splash = std::make_unique<kelpo::Kelpo>();
+    const auto config = kelpo::Config::read();
+    if (splash == Splash::Show && !config.disabled) {
+        _splash->build(config, boot);
+    } else {
+        for (const Event phase : {Event::WillBuild, Event::DidShow, Event::DidHide}) boot(phase);
+    }
 }
 
 Adventure::~Adventure() {

@@ -4,6 +4,10 @@
 #include "zarn/libs/services.h"
 #include "zarn/stage/script_registry.h"
 
+namespace kelpo {
+class Kelpo;
+}
+
 namespace adventure {
 
 class Core;
@@ -22,6 +26,7 @@ private:
     engine::Engine& _engine;
     ScriptRegistry _scripts;
     Pondrel::Services _services;
+    std::unique_ptr<kelpo::Kelpo> _splash;
     std::unique_ptr<Core> _core;
 };
 

@@ -25,6 +25,7 @@
 #include "zarn/inventory/inventory.h"
 #include "zarn/language/language.h"
 #include "zarn/libs/input/input.h"
+#include "zarn/libs/kelpo/core.h"
 #include "zarn/libs/promo/promo.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/libs/terminal/terminal.h"
@@ -101,7 +102,7 @@ struct Core::Parts {
     Owner owner;
 };
 
-Core::Core(const ScriptRegistry& scripts) : _scripts(scripts), _events(&platform().diagnostics()) {
+Core::Core(const ScriptRegistry& scripts, const kelpo::Kelpo& splash) : _scripts(scripts), _splash(splash), _events(&platform().diagnostics()) {
     zarn = this;
     _parts = std::make_unique<Parts>();
     startUp::initFirstServices();
@@ -170,7 +171,7 @@ void Core::openMainMenu() {
 }
 
 void Core::enterFrame() {
-    if (!_isSplashActive) {
+    if (!isSplashActive()) {
         const double dt = Pondrel::time().delta();
         ++_parts->frames;
         _parts->slots.countFrameOfPlay();
@@ -232,6 +233,7 @@ std::optional<std::string> Core::originalVersion() {
 }
 
 // clang-format off
+bool Core::isSplashActive() const { return _splash.isActive(); }
 bool Core::save() { return _parts->slots.save(); }
 void Core::load(int slot, bool openMenu) { _parts->slots.load(slot, openMenu); }
 int Core::getCurrentSlotIndex() const { return _parts->slots.current(); }

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace kelpo {
+class Kelpo;
+}
+
 namespace adventure {
 
 class Analytics;
@@ -43,7 +47,7 @@ public:
 
     /// The first phase of the boot. `zarn` leads here from the start, but a framework object's
     /// constructor may use only the events and the objects made before it.
-    explicit Core(const ScriptRegistry& scripts);
+    Core(const ScriptRegistry& scripts, const kelpo::Kelpo& splash);
     ~Core();
     /// The second phase: set-up that needs the other objects.
     void postInit();
@@ -125,8 +129,7 @@ public:
     bool isDebugEnabled() const { return _debugEnabled; }
 
     /// While the splash is up the game neither moves nor takes input.
-    void setSplashActive(bool isActive) { _isSplashActive = isActive; }
-    bool isSplashActive() const { return _isSplashActive; }
+    bool isSplashActive() const;
 
 private:
     struct Parts;
@@ -136,9 +139,9 @@ private:
     void updateForeground(double dt);
 
     const ScriptRegistry& _scripts;
+    const kelpo::Kelpo& _splash;
     engine::Signal<ZarnEvent> _events;
     bool _debugEnabled = false;
-    bool _isSplashActive = false;
     std::unique_ptr<Parts> _parts;
 };
 

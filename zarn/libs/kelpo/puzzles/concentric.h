@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zarn/libs/kelpo/puzzle.h"
+
+namespace kelpo {
+
+/// Rings inside one another, to be touched in order. There is one attempt.
+class ConcentricPuzzle : public Puzzle {
+public:
+    ConcentricPuzzle(ConcentricEntry entry, Setting setting);
+
+private:
+    void onTouch(const engine::TouchEvent& touch) override;
+    void select(int number);
+
+    ConcentricEntry _entry;
+    std::vector<Group> _rings;
+    std::vector<int> _entered;
+};
+
+} // namespace kelpo
