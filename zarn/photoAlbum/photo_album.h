@@ -21,6 +21,7 @@ public:
     bool input(const PointerInput&) { return false; }
     bool tap(const engine::TapEvent&) { return false; }
     void button(const Pondrel::ButtonEvent&) {}
+    void open() {}
     void close() {}
     bool isOpen() const { return false; }
     bool hasCanvas() const { return false; }
