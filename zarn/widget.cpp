@@ -8,7 +8,8 @@
 
 namespace adventure {
 
-Widget::Widget(const Handle<engine::Group>& parent, Point vertex, int verticeIndex, const Bounds& hotspot)
+Widget::Widget(const Handle<engine::Group>& parent, Point vertex, int verticeIndex,
+               const Bounds& hotspot)
     : _visual(display().newGroup(parent)), _verticeIndex(verticeIndex) {
     constexpr double side = 5;
     constexpr double fontSize = 5;

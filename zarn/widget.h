@@ -9,7 +9,8 @@ namespace adventure {
 /// distance from the hotspot's left and top edges.
 class Widget {
 public:
-    Widget(const Handle<engine::Group>& parent, Point vertex, int verticeIndex, const Bounds& hotspot);
+    Widget(const Handle<engine::Group>& parent, Point vertex, int verticeIndex,
+           const Bounds& hotspot);
 
     int getVerticeIndex() const { return _verticeIndex; }
     double getX() const { return _visual->x; }

@@ -81,7 +81,9 @@ bool Display::draw() {
     return true;
 }
 
-void Display::invalidate() { _parts->lastFrame.reset(); }
+void Display::invalidate() {
+    _parts->lastFrame.reset();
+}
 
 bool Display::dispatch(const TouchEvent& event) {
     // A touch that was under way when the indicator came up must still be able to end.
@@ -113,9 +115,13 @@ Display::Statistics Display::statistics() const {
             .textureBytes = _parts->renderer.textureBytes()};
 }
 
-void Display::setPictureBudget(std::size_t bytes) { _parts->scene.pictures.setBudget(bytes); }
+void Display::setPictureBudget(std::size_t bytes) {
+    _parts->scene.pictures.setBudget(bytes);
+}
 
-std::string Display::rendererName() const { return _parts->renderer.name(); }
+std::string Display::rendererName() const {
+    return _parts->renderer.name();
+}
 
 std::vector<Handle<Text>> Display::visibleTexts() const {
     std::vector<Handle<Text>> texts;
@@ -123,22 +129,31 @@ std::vector<Handle<Text>> Display::visibleTexts() const {
     return texts;
 }
 
-const Screen& Display::screen() const { return _parts->scene.screen; }
+const Screen& Display::screen() const {
+    return _parts->scene.screen;
+}
 
-Handle<Group> Display::root() const { return _parts->scene.root(); }
+Handle<Group> Display::root() const {
+    return _parts->scene.root();
+}
 
-void Display::setBackground(Rgba colour) { _parts->scene.background = colour; }
+void Display::setBackground(Rgba colour) {
+    _parts->scene.background = colour;
+}
 
 template <typename Object, typename... Arguments>
 Handle<Object> Display::make(Parent parent, Point position, Arguments&&... arguments) {
-    const auto object = std::make_shared<Object>(_parts->scene, std::forward<Arguments>(arguments)...);
+    const auto object =
+        std::make_shared<Object>(_parts->scene, std::forward<Arguments>(arguments)...);
     object->setPosition(position);
     const bool hasParent = parent != Handle<Group>{} && parent->_wasMade;
     (hasParent ? parent : root())->insert(Handle<Object>(object));
     return object;
 }
 
-Handle<Group> Display::newGroup(Parent parent) { return make<Group>(parent, {}); }
+Handle<Group> Display::newGroup(Parent parent) {
+    return make<Group>(parent, {});
+}
 
 Handle<Snapshot> Display::newSnapshot(Parent parent, Size size) {
     return make<Snapshot>(parent, {}, size);
@@ -231,14 +246,19 @@ std::vector<Point> Display::traceOutline(const FilePath& path, double coarseness
     return pixels ? engine::traceOutline(*pixels, coarseness) : std::vector<Point>{};
 }
 
-void Display::defineKernel(Kernel kernel) { _parts->scene.effects.define(std::move(kernel)); }
+void Display::defineKernel(Kernel kernel) {
+    _parts->scene.effects.define(std::move(kernel));
+}
 
-bool Display::hasKernel(const std::string& name) const { return _parts->scene.effects.has(name); }
+bool Display::hasKernel(const std::string& name) const {
+    return _parts->scene.effects.has(name);
+}
 
 Handle<Shape> Display::capture(const Subject& subject) {
     auto photo = _parts->photographer.take(subject);
     if (!photo) return {};
-    const auto image = newRect({}, root()->contentToLocal(photo->area.centre()), photo->area.size());
+    const auto image =
+        newRect({}, root()->contentToLocal(photo->area.centre()), photo->area.size());
     image->setFill(std::make_shared<Texture>(std::move(photo->pixels)));
     return image;
 }
@@ -269,11 +289,17 @@ void Display::setKeyboardFocus(const Handle<TextEntry>& entry) {
     _parts->scene.setKeyboardFocus(entry);
 }
 
-Handle<TextEntry> Display::keyboardFocus() const { return _parts->scene.keyboardFocus(); }
+Handle<TextEntry> Display::keyboardFocus() const {
+    return _parts->scene.keyboardFocus();
+}
 
-void Display::showActivityIndicator(bool isShown) { _parts->activityIndicator.isShown = isShown; }
+void Display::showActivityIndicator(bool isShown) {
+    _parts->activityIndicator.isShown = isShown;
+}
 
-void Display::setSystemFont(std::string font) { _parts->scene.fonts.setSystemFont(std::move(font)); }
+void Display::setSystemFont(std::string font) {
+    _parts->scene.fonts.setSystemFont(std::move(font));
+}
 
 FilePath Display::localised(const FilePath& path) const {
     return localiseImage ? localiseImage(path) : path;

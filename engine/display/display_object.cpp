@@ -6,7 +6,9 @@
 
 namespace engine {
 
-DisplayObject::DisplayObject() { _owner.end(); }
+DisplayObject::DisplayObject() {
+    _owner.end();
+}
 
 DisplayObject::DisplayObject(Scene& scene)
     : touch(&scene.diagnostics), tap(&scene.diagnostics), _scene(&scene) {}
@@ -18,14 +20,18 @@ void DisplayObject::setPosition(Point position) {
     y = position.y;
 }
 
-void DisplayObject::setScale(double scale) { xScale = yScale = scale; }
+void DisplayObject::setScale(double scale) {
+    xScale = yScale = scale;
+}
 
 void DisplayObject::setAnchor(double anchorX, double anchorY) {
     this->anchorX = anchorX;
     this->anchorY = anchorY;
 }
 
-Size DisplayObject::size() const { return localBounds().size(); }
+Size DisplayObject::size() const {
+    return localBounds().size();
+}
 
 void DisplayObject::setSize(Size) {}
 
@@ -34,15 +40,21 @@ Bounds DisplayObject::contentBounds() const {
     return extent(map).value_or(Bounds::around(map(Point{}), {}));
 }
 
-Point DisplayObject::localToContent(Point local) const { return toContent()(local); }
+Point DisplayObject::localToContent(Point local) const {
+    return toContent()(local);
+}
 
-Point DisplayObject::contentToLocal(Point content) const { return toContent().inverse()(content); }
+Point DisplayObject::contentToLocal(Point content) const {
+    return toContent().inverse()(content);
+}
 
 bool DisplayObject::isShown() const {
     return !isRemoved() && isVisible && (!_parent || _parent->isShown());
 }
 
-bool DisplayObject::hasFill() const { return false; }
+bool DisplayObject::hasFill() const {
+    return false;
+}
 
 void DisplayObject::setFillColour(Rgba) {}
 
@@ -71,15 +83,21 @@ void DisplayObject::remove() {
     onRemoved();
 }
 
-bool DisplayObject::isRemoved() const { return _scene == nullptr; }
+bool DisplayObject::isRemoved() const {
+    return _scene == nullptr;
+}
 
-const Owner& DisplayObject::owner() const { return _owner; }
+const Owner& DisplayObject::owner() const {
+    return _owner;
+}
 
 std::optional<Bounds> DisplayObject::extent(const Transform& map) const {
     return map(localBounds());
 }
 
-bool DisplayObject::contains(Point local) const { return localBounds().contains(local); }
+bool DisplayObject::contains(Point local) const {
+    return localBounds().contains(local);
+}
 
 Transform DisplayObject::toParent() const {
     const Transform placement = Transform::placement(position(), rotation, xScale, yScale);

@@ -1,8 +1,8 @@
 #include "engine/display/emitter.h"
 
 #include "engine/display/particles.h"
-#include "engine/render/bounds.h"
 #include "engine/display/scene.h"
+#include "engine/render/bounds.h"
 
 namespace engine {
 
@@ -38,6 +38,8 @@ void Emitter::paint(const Canvas& canvas) const {
     canvas.draw(std::move(command));
 }
 
-void Emitter::advance() { _system->advance(tickLength); }
+void Emitter::advance() {
+    _system->advance(tickLength);
+}
 
 } // namespace engine

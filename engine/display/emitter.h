@@ -11,7 +11,8 @@ struct Picture;
 class Emitter : public DisplayObject {
 public:
     Emitter() = default;
-    Emitter(Scene& scene, std::shared_ptr<ParticleSystem> system, std::shared_ptr<const Picture> picture);
+    Emitter(Scene& scene, std::shared_ptr<ParticleSystem> system,
+            std::shared_ptr<const Picture> picture);
 
     void start();
     /// Makes no more particles; those alive run their course.

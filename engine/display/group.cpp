@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Group::insert(const Handle<DisplayObject>& child) { insert(_children.size(), child); }
+void Group::insert(const Handle<DisplayObject>& child) {
+    insert(_children.size(), child);
+}
 
 void Group::insert(std::size_t index, const Handle<DisplayObject>& child) {
     if (!child) return;
@@ -25,13 +27,17 @@ std::vector<Handle<DisplayObject>> Group::children() const {
     return {_children.begin(), _children.end()};
 }
 
-std::size_t Group::numChildren() const { return _children.size(); }
+std::size_t Group::numChildren() const {
+    return _children.size();
+}
 
 void Group::removeChildren() {
     while (!_children.empty()) _children.back()->remove();
 }
 
-Bounds Group::localBounds() const { return extent({}).value_or(Bounds{}); }
+Bounds Group::localBounds() const {
+    return extent({}).value_or(Bounds{});
+}
 
 std::optional<Bounds> Group::extent(const Transform& map) const {
     std::optional<Bounds> all;
@@ -49,7 +55,9 @@ void Group::paint(const Canvas& canvas) const {
     }
 }
 
-void Group::onRemoved() { removeChildren(); }
+void Group::onRemoved() {
+    removeChildren();
+}
 
 void Group::release(DisplayObject& child) {
     child._parent = nullptr;
@@ -59,7 +67,9 @@ void Group::release(DisplayObject& child) {
     _children.erase(std::next(found).base());
 }
 
-std::optional<Bounds> Snapshot::extent(const Transform& map) const { return map(localBounds()); }
+std::optional<Bounds> Snapshot::extent(const Transform& map) const {
+    return map(localBounds());
+}
 
 void Snapshot::paint(const Canvas& canvas) const {
     Canvas tinted = canvas.faded(_tint.a);

@@ -29,7 +29,9 @@ void Line::append(Point point) {
     _points = std::move(points);
 }
 
-Bounds Line::localBounds() const { return grown(boundsOf(*_points), strokeWidth / 2); }
+Bounds Line::localBounds() const {
+    return grown(boundsOf(*_points), strokeWidth / 2);
+}
 
 bool Line::contains(Point local) const {
     const auto isNear = [&](Point from, Point to) {

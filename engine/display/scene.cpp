@@ -6,11 +6,14 @@
 namespace engine {
 
 Scene::Scene(Files& files, Diagnostics& diagnostics, Screen screen)
-    : files(files), diagnostics(diagnostics), screen(std::move(screen)), pictures(files, diagnostics),
-      fonts(files, diagnostics), effects(diagnostics), _root(std::make_shared<Group>(*this)) {}
+    : files(files), diagnostics(diagnostics), screen(std::move(screen)),
+      pictures(files, diagnostics), fonts(files, diagnostics), effects(diagnostics),
+      _root(std::make_shared<Group>(*this)) {}
 
 // Handles may outlive the display, and must then lead to inert objects.
-Scene::~Scene() { std::exchange(_root, nullptr)->remove(); }
+Scene::~Scene() {
+    std::exchange(_root, nullptr)->remove();
+}
 
 Transform Scene::toPixels() const {
     return Transform::onto(screen.viewport()) * Transform::onto(screen.bounds()).inverse();
@@ -23,7 +26,8 @@ void Scene::draw(const Canvas& canvas, const Bounds& area) const {
 }
 
 FilePath Scene::variantOf(const FilePath& path) const {
-    const std::size_t extensionLength = std::filesystem::path(path.name).extension().native().size();
+    const std::size_t extensionLength =
+        std::filesystem::path(path.name).extension().native().size();
     for (const std::string& suffix : screen.suffixesToTry()) {
         FilePath variant = path;
         variant.name.insert(path.name.size() - extensionLength, suffix);

@@ -31,7 +31,9 @@ void Screen::resize(Size pixelSize, std::optional<Bounds> safePixels) {
     rankSuffixes();
 }
 
-Size Screen::contentSize() const { return _layout.size; }
+Size Screen::contentSize() const {
+    return _layout.size;
+}
 
 Bounds Screen::safeArea() const {
     if (!_safePixels) return bounds();
@@ -40,7 +42,9 @@ Bounds Screen::safeArea() const {
     return intersection(bounds(), {from.x, from.y, to.x, to.y});
 }
 
-Size Screen::pixelSize() const { return _pixelSize; }
+Size Screen::pixelSize() const {
+    return _pixelSize;
+}
 
 double Screen::pixelsPerUnit() const {
     return std::max(_viewport.width() / contentWidth(), _viewport.height() / contentHeight());
@@ -56,7 +60,9 @@ Point Screen::contentToPixel(Point content) const {
             _viewport.yMin + content.y * _viewport.height() / contentHeight()};
 }
 
-const std::string& Screen::imageSuffix() const { return _suffixesToTry.front(); }
+const std::string& Screen::imageSuffix() const {
+    return _suffixesToTry.front();
+}
 
 // Coarser variants come before the plain file, and finer ones after it, as a last resort.
 void Screen::rankSuffixes() {

@@ -28,9 +28,13 @@ void Sprite::play() {
     _isPlaying = true;
 }
 
-void Sprite::pause() { _isPlaying = false; }
+void Sprite::pause() {
+    _isPlaying = false;
+}
 
-bool Sprite::isPlaying() const { return _isPlaying; }
+bool Sprite::isPlaying() const {
+    return _isPlaying;
+}
 
 int Sprite::frame() const {
     const int count = static_cast<int>(_sequence.frames.size());

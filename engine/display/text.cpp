@@ -17,15 +17,31 @@ void Text::change(Value& option, Value value) {
     layOut();
 }
 
-const std::string& Text::text() const { return _options.text; }
-void Text::setText(std::string text) { change(_options.text, std::move(text)); }
-double Text::fontSize() const { return _options.fontSize; }
-void Text::setFontSize(double size) { change(_options.fontSize, size); }
-void Text::setFont(std::string font) { change(_options.font, std::move(font)); }
-void Text::setAlign(Align align) { change(_options.align, align); }
-Rgba Text::fillColour() const { return _options.colour; }
+const std::string& Text::text() const {
+    return _options.text;
+}
+void Text::setText(std::string text) {
+    change(_options.text, std::move(text));
+}
+double Text::fontSize() const {
+    return _options.fontSize;
+}
+void Text::setFontSize(double size) {
+    change(_options.fontSize, size);
+}
+void Text::setFont(std::string font) {
+    change(_options.font, std::move(font));
+}
+void Text::setAlign(Align align) {
+    change(_options.align, align);
+}
+Rgba Text::fillColour() const {
+    return _options.colour;
+}
 
-double Text::lineHeight() const { return _layout ? _layout->lineHeight() : 0; }
+double Text::lineHeight() const {
+    return _layout ? _layout->lineHeight() : 0;
+}
 
 Point Text::caretBefore(std::size_t character) const {
     return _layout ? _layout->caretBefore(character) : Point{};
@@ -37,7 +53,9 @@ void Text::setSize(Size size) {
     if (size.height != before.height) change(_options.height, std::optional(size.height));
 }
 
-Bounds Text::localBounds() const { return Bounds::around({}, _layout ? _layout->size() : Size{}); }
+Bounds Text::localBounds() const {
+    return Bounds::around({}, _layout ? _layout->size() : Size{});
+}
 
 void Text::paint(const Canvas& canvas) const {
     if (!_layout) return;

@@ -39,7 +39,9 @@ Rgba Bitmap::pixel(int x, int y) const {
 
 Texture::Texture(int width, int height) : Texture(Bitmap::blank(width, height)) {}
 
-Texture::Texture(Bitmap bitmap) { replace(std::move(bitmap)); }
+Texture::Texture(Bitmap bitmap) {
+    replace(std::move(bitmap));
+}
 
 void Texture::setPixel(int x, int y, Rgba colour) {
     auto at = offsetOf(*_shown, x, y);

@@ -24,17 +24,21 @@ bool TouchRouter::dispatch(const TouchEvent& event) {
     return isHandled;
 }
 
-bool TouchRouter::dispatch(const TapEvent& event) { return offer(&DisplayObject::tap, event); }
+bool TouchRouter::dispatch(const TapEvent& event) {
+    return offer(&DisplayObject::tap, event);
+}
 
 void TouchRouter::collect(DisplayObject& object, Point inParent, Objects& found) {
     if (!(object.isVisible && object.alpha > 0) && !object.isHitTestable) return;
     const Transform toParent = object.toParent();
     const Point local = toParent.inverse()(inParent);
     if (!toParent.isInvertible() || !object.contains(local)) return;
-    if (auto* masking = object.maskPicture(); masking && !masking->shows(*object.mask, local)) return;
+    if (auto* masking = object.maskPicture(); masking && !masking->shows(*object.mask, local))
+        return;
 
     if (const auto* group = dynamic_cast<const Group*>(&object)) {
-        for (const auto& child : std::views::reverse(group->_children)) collect(*child, local, found);
+        for (const auto& child : std::views::reverse(group->_children))
+            collect(*child, local, found);
         return;
     }
     for (DisplayObject* next = &object; next; next = next->_parent) {

@@ -10,7 +10,9 @@ namespace engine {
 
 inline constexpr Bounds unitSquare{0, 0, 1, 1};
 
-inline bool isEmpty(const Bounds& bounds) { return !(bounds.width() > 0 && bounds.height() > 0); }
+inline bool isEmpty(const Bounds& bounds) {
+    return !(bounds.width() > 0 && bounds.height() > 0);
+}
 
 inline Bounds united(const Bounds& a, const Bounds& b) {
     return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax),

@@ -40,6 +40,8 @@ KernelCall blurPass(Point direction, double deviation) {
     return {blurKernel, {direction.x, direction.y, deviation}};
 }
 
-KernelCall pixelate(double numPixels) { return {pixelateKernel, {std::max(numPixels, 1.0)}}; }
+KernelCall pixelate(double numPixels) {
+    return {pixelateKernel, {std::max(numPixels, 1.0)}};
+}
 
 } // namespace engine

@@ -10,7 +10,8 @@ ColourMatrix ColourMatrix::grayscale() {
 }
 
 ColourMatrix ColourMatrix::sepia(double intensity) {
-    constexpr std::array full{0.393F, 0.769F, 0.189F, 0.349F, 0.686F, 0.168F, 0.272F, 0.534F, 0.131F};
+    constexpr std::array full{0.393F, 0.769F, 0.189F, 0.349F, 0.686F,
+                              0.168F, 0.272F, 0.534F, 0.131F};
     const auto share = static_cast<float>(std::clamp(intensity, 0.0, 1.0));
     ColourMatrix matrix;
     for (std::size_t i = 0; i < full.size(); ++i) {

@@ -17,17 +17,23 @@ GlTexture::GlTexture(int width, int height, Format format, const std::uint8_t* p
     glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, width, height, 0,
                  isRgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
     if (isRgba) return;
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
 }
 
-GlTexture::~GlTexture() { glDeleteTextures(1, &_id); }
+GlTexture::~GlTexture() {
+    glDeleteTextures(1, &_id);
+}
 
-Size GlTexture::size() const { return {static_cast<double>(_width), static_cast<double>(_height)}; }
+Size GlTexture::size() const {
+    return {static_cast<double>(_width), static_cast<double>(_height)};
+}
 
 std::size_t GlTexture::bytes() const {
-    const auto full = static_cast<std::size_t>(_width) * _height * (_format == Format::Rgba ? 4 : 1);
+    const auto full =
+        static_cast<std::size_t>(_width) * _height * (_format == Format::Rgba ? 4 : 1);
     return _hasMipmaps ? full + full / 3 : full;
 }
 

@@ -61,7 +61,9 @@ Surface surfaceOver(Bitmap& bitmap) {
 
 } // namespace
 
-void prepareImageCodecs() { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP); }
+void prepareImageCodecs() {
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
+}
 
 std::optional<Size> measureImage(std::string_view file) {
     std::optional<Size> size;

@@ -140,9 +140,10 @@ private:
     void add(const Particles& particles) {
         for (const Particle& particle : particles.all) {
             const Transform toPixels =
-                _command.transform *
-                Transform::placement(particle.position, particle.rotation, particle.size, particle.size);
-            auto colour = premultiplied(particle.colour.withAlpha(particle.colour.a * _command.colour.a));
+                _command.transform * Transform::placement(particle.position, particle.rotation,
+                                                          particle.size, particle.size);
+            auto colour =
+                premultiplied(particle.colour.withAlpha(particle.colour.a * _command.colour.a));
             if (particles.isAdditive) colour[3] = 0;
             addFan(nextIndex(), 4);
             for (const Point uv : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}) {
@@ -203,7 +204,8 @@ private:
             for (std::uint32_t i = 0; i < count; ++i) {
                 const auto a = inner + i;
                 const auto b = inner + (i + 1) % count;
-                _mesh.indices.insert(_mesh.indices.end(), {a, b, b + count, a, b + count, a + count});
+                _mesh.indices.insert(_mesh.indices.end(),
+                                     {a, b, b + count, a, b + count, a + count});
             }
         }
         return first;
@@ -238,6 +240,8 @@ private:
 
 } // namespace
 
-Mesh tessellate(const DrawCommand& command) { return Tessellator(command).run(); }
+Mesh tessellate(const DrawCommand& command) {
+    return Tessellator(command).run();
+}
 
 } // namespace engine

@@ -40,7 +40,9 @@ Renderer::Renderer(PictureCache& pictures, Diagnostics& diagnostics)
     glGenFramebuffers(1, &_framebuffer);
 }
 
-Renderer::~Renderer() { glDeleteFramebuffers(1, &_framebuffer); }
+Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &_framebuffer);
+}
 
 void Renderer::drawToWindow(const Layer& layer, double seconds) {
     begin(layer, seconds);
@@ -72,7 +74,8 @@ std::size_t Renderer::textureBytes() const {
 void Renderer::begin(const Layer& layer, double seconds) {
     _seconds = seconds;
     ++_listsDrawn;
-    _kept.remove_if([this](const Kept& kept) { return kept.lastUsed + listsKeptFor < _listsDrawn; });
+    _kept.remove_if(
+        [this](const Kept& kept) { return kept.lastUsed + listsKeptFor < _listsDrawn; });
     hurryPictures(layer);
 }
 
@@ -122,7 +125,8 @@ bool Renderer::render(const Layer& layer, const GlTexture* target) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, target ? _framebuffer : 0);
     if (target) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id(), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id(),
+                               0);
     }
     _brush.aimAt(layer.window, target == nullptr);
 

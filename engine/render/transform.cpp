@@ -15,7 +15,8 @@ Transform Transform::placement(Point position, double rotation, double xScale, d
     const double radians = rotation * std::numbers::pi / 180;
     const double sine = tidy(std::sin(radians));
     const double cosine = tidy(std::cos(radians));
-    return {cosine * xScale, sine * xScale, -sine * yScale, cosine * yScale, position.x, position.y};
+    return {cosine * xScale, sine * xScale, -sine * yScale,
+            cosine * yScale, position.x,    position.y};
 }
 
 Bounds Transform::operator()(const Bounds& bounds) const {
@@ -47,8 +48,14 @@ Transform Transform::inverse() const {
     return linear * translation({-tx, -ty});
 }
 
-double Transform::xScale() const { return std::hypot(a, b); }
-double Transform::yScale() const { return std::hypot(c, d); }
-double Transform::meanScale() const { return std::sqrt(std::abs(a * d - b * c)); }
+double Transform::xScale() const {
+    return std::hypot(a, b);
+}
+double Transform::yScale() const {
+    return std::hypot(c, d);
+}
+double Transform::meanScale() const {
+    return std::sqrt(std::abs(a * d - b * c));
+}
 
 } // namespace engine

@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 /// FreeType counts in sixty-fourths of a pixel.
-FT_Pos fixed(double pixels) { return std::lround(pixels * 64); }
+FT_Pos fixed(double pixels) {
+    return std::lround(pixels * 64);
+}
 
 /// Adds a rendered glyph to what is there, since neighbours can share a pixel.
 void stamp(const FT_Bitmap& glyph, int left, int top, Coverage& target) {
@@ -59,9 +61,13 @@ double Font::ascent() const {
     return inEms(_face->ascender + gap / 2.0);
 }
 
-double Font::lineHeight() const { return inEms(_face->height); }
+double Font::lineHeight() const {
+    return inEms(_face->height);
+}
 
-bool Font::has(char32_t character) const { return FT_Get_Char_Index(_face, character) != 0; }
+bool Font::has(char32_t character) const {
+    return FT_Get_Char_Index(_face, character) != 0;
+}
 
 std::vector<Font::Glyph> Font::shape(std::u32string_view text, std::size_t first,
                                      std::size_t count) {
@@ -117,6 +123,8 @@ void Font::draw(unsigned glyph, Size emPixels, Point origin, bool isHinted, Cove
           static_cast<int>(whole.y) - slot->bitmap_top, target);
 }
 
-double Font::inEms(double fontUnits) const { return fontUnits / _face->units_per_EM; }
+double Font::inEms(double fontUnits) const {
+    return fontUnits / _face->units_per_EM;
+}
 
 } // namespace engine

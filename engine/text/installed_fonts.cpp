@@ -8,8 +8,8 @@ std::map<std::string, fs::path> listInstalledFonts() {
     std::map<std::string, fs::path> fonts;
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
         std::error_code error;
-        fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
-                                               error);
+        fs::recursive_directory_iterator entry(
+            folder, fs::directory_options::skip_permission_denied, error);
         for (; entry != fs::end(entry); entry.increment(error)) {
             const fs::path& path = entry->path();
             if (path.extension() != ".ttf" && path.extension() != ".otf") continue;

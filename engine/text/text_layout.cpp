@@ -14,13 +14,15 @@ constexpr double largestEm = 4096;
 std::u32string printableCharacters(std::string_view utf8) {
     std::u32string text = decodeUtf8(utf8);
     std::ranges::replace(text, U'\t', U' ');
-    std::ranges::replace_if(text, [](char32_t c) { return c < U' ' && c != U'\n'; }, U'\u200B');
+    std::ranges::replace_if(
+        text, [](char32_t c) { return c < U' ' && c != U'\n'; }, U'\u200B');
     return text;
 }
 
 bool allowsBreakAfter(char32_t character) {
     const bool isIdeographic = character >= U'\u3000' && character <= U'\u9FFF';
-    return isIdeographic || std::u32string_view(U" -\u2013\u2014").find(character) != std::u32string_view::npos;
+    return isIdeographic ||
+           std::u32string_view(U" -\u2013\u2014").find(character) != std::u32string_view::npos;
 }
 
 double shareBefore(Align align) {
@@ -80,9 +82,11 @@ Point TextLayout::caretBefore(std::size_t character) const {
     for (std::size_t i = 0; i < line.glyphs.size() && line.glyphs[i].character < character; ++i) {
         // A ligature is shared evenly among its characters.
         const std::size_t first = line.glyphs[i].character;
-        const std::size_t end = i + 1 < line.glyphs.size() ? line.glyphs[i + 1].character : line.end;
-        const double share =
-            end > character ? static_cast<double>(character - first) / static_cast<double>(end - first) : 1;
+        const std::size_t end =
+            i + 1 < line.glyphs.size() ? line.glyphs[i + 1].character : line.end;
+        const double share = end > character ? static_cast<double>(character - first) /
+                                                   static_cast<double>(end - first)
+                                             : 1;
         x += line.glyphs[i].advance * _em * share;
     }
     return {x, static_cast<double>(row) * _lineHeight};

@@ -39,7 +39,8 @@ private:
         double left = 0;
     };
 
-    std::vector<Font::Glyph> shape(std::u32string_view text, std::size_t first, std::size_t end) const;
+    std::vector<Font::Glyph> shape(std::u32string_view text, std::size_t first,
+                                   std::size_t end) const;
     void addParagraph(std::u32string_view text, std::size_t first, std::size_t end,
                       std::optional<double> width);
     /// How many of the glyphs go on one line; at least one.

@@ -70,8 +70,8 @@ void ChapterCard::layOut(int number, const Chapter& chapter) {
     author.setText(translate(chapter.author));
 
     if (chapter.author.empty()) quote.getVisual()->y += title.getVisual()->contentHeight() / 2;
-    author.getVisual()->y = quote.getY() + quote.getVisual()->contentHeight() +
-                            author.getVisual()->contentHeight() / 2;
+    author.getVisual()->y =
+        quote.getY() + quote.getVisual()->contentHeight() + author.getVisual()->contentHeight() / 2;
     for (Label* text : {&title, &quote, &author}) text->setAlpha(0);
 }
 

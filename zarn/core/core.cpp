@@ -102,7 +102,8 @@ struct Core::Parts {
     Owner owner;
 };
 
-Core::Core(const ScriptRegistry& scripts, const kelpo::Kelpo& splash) : _scripts(scripts), _splash(splash), _events(&platform().diagnostics()) {
+Core::Core(const ScriptRegistry& scripts, const kelpo::Kelpo& splash)
+    : _scripts(scripts), _splash(splash), _events(&platform().diagnostics()) {
     zarn = this;
     _parts = std::make_unique<Parts>();
     startUp::initFirstServices();

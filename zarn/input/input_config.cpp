@@ -58,7 +58,8 @@ void createCursorStates() {
         json::read(entry, "name", state.name);
         json::read(entry, "image", state.image);
         json::read(entry, "offset", state.offset);
-        if (entry.contains("fillColour")) json::read(entry, "fillColour", state.fillColour.emplace());
+        if (entry.contains("fillColour"))
+            json::read(entry, "fillColour", state.fillColour.emplace());
         Pondrel::cursor().createState(state);
     }
 }

@@ -43,8 +43,8 @@ public:
     std::vector<std::string> heldItems() const {
         std::vector<std::string> ids;
         for (const auto& [id, count] : _items) {
- if (count > 0) ids.push_back(id);
-}
+            if (count > 0) ids.push_back(id);
+        }
         return ids;
     }
     bool canBeUsedOnProps(std::string_view) const { return true; }

@@ -59,7 +59,8 @@ engine::FilePath Language::localisedImage(const engine::FilePath& path) const {
     variant.name.insert(path.name.rfind('/') + 1, get() + '_');
     if (!Pondrel::files().exists(variant)) return path;
     // The display adds the suffix that suits the screen.
-    variant.name = Pondrel::Utilities::replaceSpecialCharactersInString(variant.name, "@4x", "").text;
+    variant.name =
+        Pondrel::Utilities::replaceSpecialCharactersInString(variant.name, "@4x", "").text;
     return variant;
 }
 

@@ -39,7 +39,8 @@ void Animation::step() {
     ++_ticks;
     if (_isPaused || _isStopped) return;
     const FrameEntry* entry = currentEntry();
-    if (isMultipleOf(_ticks, _frameTime * (entry ? entry->speed : 1))) setFrame(_frame + _direction);
+    if (isMultipleOf(_ticks, _frameTime * (entry ? entry->speed : 1)))
+        setFrame(_frame + _direction);
 }
 
 void Animation::setFrame(int frame, bool silent) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn/props/prop.h"
 #include "zarn/props/animation_frames.h"
+#include "zarn/props/prop.h"
 
 #include <functional>
 

@@ -16,8 +16,8 @@ std::shared_ptr<Prop> makeKindNamed(std::string_view type) {
 
 std::shared_ptr<Prop> makeProp(Stage& stage, const Json& definition) {
     const std::string type = Property(definition)["visual"]["type"].text();
-    const auto prop = makeKindNamed<Animation, Emitter, Group, Label, Shape, Sprite, States, Texture,
-                              TextField, Video>(type);
+    const auto prop = makeKindNamed<Animation, Emitter, Group, Label, Shape, Sprite, States,
+                                    Texture, TextField, Video>(type);
     if (prop) {
         prop->initialize(stage, definition);
     } else {

@@ -62,7 +62,8 @@ void Prop::postBuild() {
     if (isRemoved()) return;
     if (const std::string& groupID = _params->visual.group; !groupID.empty()) {
         const Prop* group = _stage->findProp(groupID);
-        const auto holder = group ? group->getVisual().as<engine::Group>() : Handle<engine::Group>{};
+        const auto holder =
+            group ? group->getVisual().as<engine::Group>() : Handle<engine::Group>{};
         if (holder && group != this) holder->insert(_visual);
     }
     onPostBuild();
@@ -229,11 +230,13 @@ bool Prop::blocksInput() const {
 
 void Prop::registerPointOfInterest() {
     if (!_stage || !_visual) return;
-    zarn->input().registerPointOfInterest(_stage->getPOISection(), _visual, pointOfInterestID(*this));
+    zarn->input().registerPointOfInterest(_stage->getPOISection(), _visual,
+                                          pointOfInterestID(*this));
 }
 
 void Prop::removePointOfInterest() {
-    if (_stage) zarn->input().removePointOfInterest(_stage->getPOISection(), pointOfInterestID(*this));
+    if (_stage)
+        zarn->input().removePointOfInterest(_stage->getPOISection(), pointOfInterestID(*this));
 }
 
 } // namespace adventure

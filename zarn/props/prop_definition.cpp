@@ -11,8 +11,9 @@ namespace json = engine::json;
 namespace {
 
 /// Keys that mean the same at the top of a definition as in its visual record, and win there.
-constexpr std::array displayKeys{"x",       "y",       "z",     "text",   "rotation", "alpha", "xScale",
-                                 "yScale", "anchorX", "anchorY", "width", "height", "isVisible"};
+constexpr std::array displayKeys{"x",     "y",      "z",        "text",    "rotation",
+                                 "alpha", "xScale", "yScale",   "anchorX", "anchorY",
+                                 "width", "height", "isVisible"};
 
 void moveDisplayKeysIntoVisual(Json& definition) {
     if (!json::at(definition, "visual").is_object()) return;
@@ -26,7 +27,8 @@ void moveDisplayKeysIntoVisual(Json& definition) {
 Description readDescription(const Json& value) {
     Description description;
     for (const Json& entry : value.is_array() ? value : Json::array({value})) {
-        const auto text = json::as<std::string>(entry.is_object() ? json::at(entry, "text") : entry);
+        const auto text =
+            json::as<std::string>(entry.is_object() ? json::at(entry, "text") : entry);
         if (!text) continue;
         description.push_back({.text = *text});
         if (const auto delay = json::get<double>(entry, "delay")) {

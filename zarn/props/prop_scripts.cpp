@@ -1,8 +1,8 @@
 #include "zarn/props/prop_scripts.h"
 
 #include "zarn/core/core.h"
-#include "zarn/stage/stage.h"
 #include "zarn/stage/script_registry.h"
+#include "zarn/stage/stage.h"
 
 namespace adventure {
 

@@ -40,7 +40,8 @@ std::vector<Frame> gridFrames(const Json& options, double sheetWidth) {
     for (int index = 0; index < count; ++index) {
         const int column = index % columns;
         const int row = index / columns;
-        frames.push_back({areaAt({column * cell.width + border, row * cell.height + border}, options)});
+        frames.push_back(
+            {areaAt({column * cell.width + border, row * cell.height + border}, options)});
     }
     return frames;
 }
@@ -84,7 +85,8 @@ std::optional<int> SheetTable::getFrameIndex(const std::string& name) const {
 std::vector<int> SheetTable::framesInNameOrder() const {
     std::vector<int> frames;
     for (std::size_t name = 1; name <= _sheet.frames.size(); ++name) {
-        if (const auto index = getFrameIndex(std::to_string(name) + "@4x")) frames.push_back(*index);
+        if (const auto index = getFrameIndex(std::to_string(name) + "@4x"))
+            frames.push_back(*index);
     }
     return frames;
 }

@@ -14,7 +14,8 @@ void States::setState(std::string name) {
         const bool isCurrent = stateName == _state;
         state.object->isVisible = isCurrent;
         if (!state.paint) continue;
-        state.object.as<engine::Shape>()->setFill(isCurrent ? engine::Paint(*state.paint) : engine::Paint());
+        state.object.as<engine::Shape>()->setFill(isCurrent ? engine::Paint(*state.paint)
+                                                            : engine::Paint());
     }
 }
 

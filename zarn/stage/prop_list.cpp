@@ -10,7 +10,8 @@ namespace adventure {
 
 Prop& PropList::operator[](int place) const {
     if (place >= 0 && place < size()) return *_props[static_cast<std::size_t>(place)];
-    platform().diagnostics().reportMissing("prop", fmt::format("{} of a list of {}", place, size()));
+    platform().diagnostics().reportMissing("prop",
+                                           fmt::format("{} of a list of {}", place, size()));
     return _standIn ? *_standIn : *_nothing;
 }
 

@@ -131,8 +131,8 @@ void StageEffects::blur() {
     if (!canCapture()) return;
     _isBlurred = true;
     const double strength = Pondrel::settings().number("stageOutOfFocusBlurStrength", 1);
-    setFilter(engine::Effect{
-        "blurGaussian", {{"blurSize", blurSize * strength}, {"sigma", blurSigma * strength}}});
+    setFilter(engine::Effect{"blurGaussian",
+                             {{"blurSize", blurSize * strength}, {"sigma", blurSigma * strength}}});
 }
 
 void StageEffects::unblur() {

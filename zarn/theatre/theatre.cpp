@@ -28,8 +28,8 @@ Theatre::Theatre()
       _polygonTool(std::make_unique<PolygonTool>()),
       _textureSizes(std::make_unique<TextureSizeCache>()) {
     Pondrel::terminal().registerCommand(
-        _owner, "loadStage", [this](const Pondrel::Arguments& given) { changeStage(given.text(0)); },
-        "Load a stage.");
+        _owner, "loadStage",
+        [this](const Pondrel::Arguments& given) { changeStage(given.text(0)); }, "Load a stage.");
 }
 
 Theatre::~Theatre() = default;

@@ -78,7 +78,8 @@ void Theatre::announce(Stage& stage, const std::string& path) {
 Stage* Theatre::loadFirstStage() {
     _isFirstStageLoaded = true;
     const auto name = chooseFirstStage();
-    for (const auto& flag : {coreFlags::frontendClosed, coreFlags::playGamePressed, coreFlags::gameStarted}) {
+    for (const auto& flag :
+         {coreFlags::frontendClosed, coreFlags::playGamePressed, coreFlags::gameStarted}) {
         zarn->flags().set(flag, true);
     }
     return loadStage(name.value_or("firstStage"), &Stage::postBuild);

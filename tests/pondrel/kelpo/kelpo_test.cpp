@@ -13,8 +13,10 @@ namespace {
 using engine::Point;
 using Event = Kelpo::Event;
 
-const std::vector<Event> wholeLife{Event::WillBuild, Event::DidBuild, Event::WillShow, Event::DidShow, Event::WillHide, Event::DidHide};
-constexpr const char* oneRing = R"([{"type": "concentric", "shape": "circle", "rings": 1, "requiredSequence": [1]}])";
+const std::vector<Event> wholeLife{Event::WillBuild, Event::DidBuild, Event::WillShow,
+                                   Event::DidShow,   Event::WillHide, Event::DidHide};
+constexpr const char* oneRing =
+    R"([{"type": "concentric", "shape": "circle", "rings": 1, "requiredSequence": [1]}])";
 
 class KelpoTest : public ::testing::Test, protected test::TestServices {
 protected:
@@ -97,7 +99,8 @@ TEST_F(KelpoTest, KeypadJudgesASwipeAtItsEndAndTapsAtTheirNumber) {
     EXPECT_EQ(finish(), 3);
 
     open(6);
-    for (const Point key : {cell(-1, -1), cell(-1, 0), cell(-1, 0), cell(-1, 1), cell(0, 1)}) click(key);
+    for (const Point key : {cell(-1, -1), cell(-1, 0), cell(-1, 0), cell(-1, 1), cell(0, 1)})
+        click(key);
     wait(10s);
     click(cell(1, 1));
     EXPECT_EQ(finish(), 7);
@@ -105,7 +108,9 @@ TEST_F(KelpoTest, KeypadJudgesASwipeAtItsEndAndTapsAtTheirNumber) {
 
 TEST_F(KelpoTest, PatternFailsOnlyWhenLeftAlone) {
     const auto turnAll = [this] {
-        for (const Point tile : {cell(-0.5, -0.5), cell(0.5, -0.5), cell(-0.5, 0.5), cell(0.5, 0.5)}) click(tile);
+        for (const Point tile :
+             {cell(-0.5, -0.5), cell(0.5, -0.5), cell(-0.5, 0.5), cell(0.5, 0.5)})
+            click(tile);
         wait(200ms);
     };
     open(4);
@@ -122,7 +127,9 @@ TEST_F(KelpoTest, ShapeFlipsABarAtEachRelease) {
     // Of the two answers, one is met by the first flip and the other only by flipping back.
     std::multiset<int> positions;
     for (const std::string angle : {"0", "90"}) {
-        temporary.write("puzzles.json", R"([{"type": "shape", "rows": 1, "columns": 1, "requiredSequence": [)" + angle + "]}]");
+        temporary.write("puzzles.json",
+                        R"([{"type": "shape", "rows": 1, "columns": 1, "requiredSequence": [)" +
+                            angle + "]}]");
         open(1);
         click(cell(0, 0));
         positions.insert(finish());
@@ -156,14 +163,15 @@ TEST_F(KelpoTest, KeepsOnlyASoundListFromTheWebService) {
 }
 
 TEST_F(KelpoTest, RefusesEntriesThatCannotBePlayed) {
-    for (const std::string entry : {
-             R"({"type": "../core", "rows": 1, "columns": 1, "requiredSequence": [0]})",
-             R"({"type": "concentric", "shape": "circle", "rings": 1000000, "requiredSequence": [1]})",
-             R"({"type": "concentric", "shape": "circle", "rings": 2, "requiredSequence": [1, 2, 3]})",
-             R"({"type": "keypad", "action": "tap", "rows": 2, "columns": 2, "requiredSequence": [1, 1]})",
-             R"({"type": "shape", "rows": 9999, "columns": 9999, "requiredSequence": []})",
-             R"({"type": "shape", "rows": 1, "columns": 2, "requiredSequence": [0, 45]})",
-             R"({"type": "pattern", "rows": 2, "columns": 1, "grid": [["+"]], "requiredSequence": [[0, 0]]})"}) {
+    for (
+        const std::string entry :
+        {R"({"type": "../core", "rows": 1, "columns": 1, "requiredSequence": [0]})",
+         R"({"type": "concentric", "shape": "circle", "rings": 1000000, "requiredSequence": [1]})",
+         R"({"type": "concentric", "shape": "circle", "rings": 2, "requiredSequence": [1, 2, 3]})",
+         R"({"type": "keypad", "action": "tap", "rows": 2, "columns": 2, "requiredSequence": [1, 1]})",
+         R"({"type": "shape", "rows": 9999, "columns": 9999, "requiredSequence": []})",
+         R"({"type": "shape", "rows": 1, "columns": 2, "requiredSequence": [0, 45]})",
+         R"({"type": "pattern", "rows": 2, "columns": 1, "grid": [["+"]], "requiredSequence": [[0, 0]]})"}) {
         EXPECT_FALSE(parsePuzzleList("[" + entry + "]")) << entry;
     }
 

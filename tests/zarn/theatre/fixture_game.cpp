@@ -156,7 +156,8 @@ bool Journal::note(const std::string& entry) {
 std::vector<std::string> Journal::about(std::initializer_list<std::string_view> words) const {
     std::vector<std::string> found;
     std::ranges::copy_if(entries, std::back_inserter(found), [&](const std::string& entry) {
-        return std::ranges::any_of(words, [&](auto word) { return entry.find(word) != entry.npos; });
+        return std::ranges::any_of(words,
+                                   [&](auto word) { return entry.find(word) != entry.npos; });
     });
     return found;
 }

@@ -1,6 +1,6 @@
-#include "tests/zarn/theatre/fixture_game.h"
 #include "engine/base/json.h"
 #include "engine/display/display.h"
+#include "tests/zarn/theatre/fixture_game.h"
 #include "zarn/input/input.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/libs/input/input.h"

@@ -1,6 +1,6 @@
-#include "tests/zarn/theatre/fixture_game.h"
 #include "engine/base/json.h"
 #include "engine/display/display.h"
+#include "tests/zarn/theatre/fixture_game.h"
 #include "zarn/chapters/chapters.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/libs/settings/settings.h"
@@ -52,14 +52,15 @@ std::function<void(FixtureGame&)> clickOn(Point point) {
 }
 
 const std::vector<Step> steps{
-    {[](FixtureGame& game) { game.tick(); }, {"hall update", "knob:Tick", "hall toFront", "hall refresh"}},
+    {[](FixtureGame& game) { game.tick(); },
+     {"hall update", "knob:Tick", "hall toFront", "hall refresh"}},
     {clickOn({140, 40}),
      {"hall hover knob", "knob:Lit", "knob:Down", "knob:Up", "hall stageTouch", "hall touch knob",
       "hall press knob", "hall release knob", "hall button"}},
     {clickOn({-150, 0}),
-     {"hall unhighlight lamp", "hall leave", "knob:Gone", "vault sound", "hall release door", "hall destroy", "vault build", "vault load",
-      "vault preChange", "vault refresh", "vault update", "vault timer", "vault tween",
-      "vault arrive", "vault postBuild"}},
+     {"hall unhighlight lamp", "hall leave", "knob:Gone", "vault sound", "hall release door",
+      "hall destroy", "vault build", "vault load", "vault preChange", "vault refresh",
+      "vault update", "vault timer", "vault tween", "vault arrive", "vault postBuild"}},
     {clickOn({200, -80}), {"letter build", "letter postBuild", "letter update"}},
     {[](FixtureGame& game) {
          game.play("click prop:notice");
@@ -120,7 +121,8 @@ TEST_P(FromInsideAnyCallback, LeavesAGameThatCanBePlayedOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Theatre, FromInsideAnyCallback, testing::ValuesIn(upheavals), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Theatre, FromInsideAnyCallback, testing::ValuesIn(upheavals),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace test

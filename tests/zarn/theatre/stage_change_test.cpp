@@ -1,5 +1,5 @@
-#include "tests/zarn/theatre/fixture_game.h"
 #include "engine/base/json.h"
+#include "tests/zarn/theatre/fixture_game.h"
 #include "zarn/libs/settings/settings.h"
 
 namespace test {

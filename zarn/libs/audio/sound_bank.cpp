@@ -37,7 +37,8 @@ SoundHandle SoundBank::load(std::string_view name) {
     const bool isStreamed = type && type != SoundType::SFX;
     if (!isStreamed) std::ranges::replace(file.name, '\\', '/');
     const auto open = [isStreamed](const engine::FilePath& path) {
-        return isStreamed ? platform().audio().loadStream(path) : platform().audio().loadSound(path);
+        return isStreamed ? platform().audio().loadStream(path)
+                          : platform().audio().loadSound(path);
     };
 
     const auto preferred = inPreferredFormat(file);

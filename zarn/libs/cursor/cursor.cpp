@@ -156,7 +156,8 @@ void Cursor::destroyState(std::string_view name) {
 void Cursor::setState(std::string_view name) {
     if (name == _currentState) return;
     if (_states.contains(name)) {
-        // `unhighlight` reaches only the current look, so the one that is left must not stay tinted.
+        // `unhighlight` reaches only the current look, so the one that is left must not stay
+        // tinted.
         if (_isHighlighted) getState()->setFillColour(engine::white);
         _currentState = name;
         for (const auto& [itsName, state] : _states) state->isVisible = itsName == name;

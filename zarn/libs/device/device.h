@@ -22,7 +22,9 @@ public:
     /// Whether this is the development environment.
     bool isSimulator() const { return getEnvironment() == "simulator"; }
 
-    bool isDesktop() const { return getModel() == "Desktop" || isOSX() || isWindows() || isLinux(); }
+    bool isDesktop() const {
+        return getModel() == "Desktop" || isOSX() || isWindows() || isLinux();
+    }
     bool isOSX() const { return getPlatform() == "macos"; }
     bool isWindows() const { return getPlatform() == "win32"; }
     bool isLinux() const { return getPlatform() == "linux"; }

@@ -35,7 +35,8 @@ std::string logEntry(const Json& report) {
     std::string entry =
         fmt::format("{}\n\n{} - {} {}\n{}\n\n", std::string(ruleLength, '-'), field("date"),
                     field("appName"), field("message"), field("stackTrace"));
-    for (const auto& [label, key] : systemLines) entry += fmt::format("{}: {}\n", label, field(key));
+    for (const auto& [label, key] : systemLines)
+        entry += fmt::format("{}: {}\n", label, field(key));
     return entry;
 }
 

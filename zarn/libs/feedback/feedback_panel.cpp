@@ -27,7 +27,8 @@ void paint(const engine::Handle<engine::Shape>& shape, engine::Rgba fill, double
 
 } // namespace
 
-FeedbackPanel::FeedbackPanel(int buttonCount, const OnRated& onRated) : _group(display().newGroup()) {
+FeedbackPanel::FeedbackPanel(int buttonCount, const OnRated& onRated)
+    : _group(display().newGroup()) {
     const Size content = display().screen().contentSize();
     const Size size = partOf(content, 0.35, 0.9);
     const Bounds panel = Bounds::around({size.width * 0.6, content.height / 2}, size);
@@ -59,11 +60,12 @@ double FeedbackPanel::addButtons(const Bounds& panel, int count, const OnRated& 
     const double top = panel.yMax - margin - diameter;
     for (int index = 1; index <= count; ++index) {
         const double placesFromMiddle = index - (count + 1) / 2.0;
-        const Point centre{panel.centre().x + placesFromMiddle * diameter * 1.1, top + diameter / 2};
+        const Point centre{panel.centre().x + placesFromMiddle * diameter * 1.1,
+                           top + diameter / 2};
         const auto button = display().newCircle(_group, centre, diameter / 2);
         paint(button, engine::white.withAlpha(0.25));
-        display().newText(_group,
-                          {.text = std::to_string(index), .position = centre, .fontSize = diameter / 2});
+        display().newText(
+            _group, {.text = std::to_string(index), .position = centre, .fontSize = diameter / 2});
         Utilities::whenPressed(button, [onRated, index] { onRated(index); });
     }
     return top;

@@ -14,7 +14,8 @@ namespace json = engine::json;
 
 /// Counts come from files, so sums of them are held in range.
 int addCounts(std::int64_t a, std::int64_t b) {
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, 0, std::numeric_limits<int>::max() - 1));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(a + b, 0, std::numeric_limits<int>::max() - 1));
 }
 
 template <typename Number>
@@ -81,7 +82,8 @@ std::vector<std::string> ItemStore::getItemList() const {
 
 std::string ItemStore::exportItems() const {
     Json records = Json::object();
-    for (const auto& [id, item] : _items) records[id] = {{"time", item.time}, {"count", item.count}};
+    for (const auto& [id, item] : _items)
+        records[id] = {{"time", item.time}, {"count", item.count}};
     const std::string text = json::write(records);
     return _isEncodingDisabled ? text : engine::encodeBase64(text);
 }

@@ -40,10 +40,12 @@ void Kelpo::build(Config config, Listener listener) {
     buildBackground();
     _text.emplace(_visual, _config);
     _logo.emplace(_visual, _config, [this] { showPuzzle(); });
-    if (!_config.logo.central) _logo->visual().y = _text->visual().y - logoLift * _text->visual().height();
+    if (!_config.logo.central)
+        _logo->visual().y = _text->visual().y - logoLift * _text->visual().height();
 
     platform().enterFrame().listen(_owner, [this] { _visual->toFront(); });
-    platform().input().mouse.listen(_owner, [](const auto&) { platform().window().setPointerVisible(true); });
+    platform().input().mouse.listen(
+        _owner, [](const auto&) { platform().window().setPointerVisible(true); });
     _isActive = true;
     send(Event::DidBuild);
 
@@ -78,7 +80,8 @@ void Kelpo::buildBackground() {
     for (const Direction outwards : {Direction::Up, Direction::Down}) {
         const auto half = display().newRect(_visual, screen.centre(), screen.size());
         half->anchorY = outwards == Direction::Up ? 1 : 0;
-        half->setFill(engine::Gradient{_config.colours.backMiddle, _config.colours.backEdge, outwards});
+        half->setFill(
+            engine::Gradient{_config.colours.backMiddle, _config.colours.backEdge, outwards});
     }
     // The halves' smoothed edges would let a line of whatever is behind show between them.
     const auto backing = display().newRect(_visual, screen.centre(), screen.size());
@@ -152,7 +155,8 @@ void Kelpo::endHide() {
 
 void Kelpo::playSound() {
     if (!_config.logo.vorlixy || !_sound) return;
-    _channel = platform().audio().play(_owner, _sound, {.onComplete = [this](const auto&) { _channel = 0; }});
+    _channel = platform().audio().play(_owner, _sound,
+                                       {.onComplete = [this](const auto&) { _channel = 0; }});
 }
 
 /// Once released, the sound cannot start either.
@@ -163,8 +167,10 @@ void Kelpo::stopSound() {
 
 void Kelpo::takeScreenshot() {
     const engine::Size pixels = display().screen().pixelSize();
-    const engine::FilePath file{fmt::format("splash-{}x{}.jpg", pixels.width, pixels.height), engine::Root::Documents};
-    if (!display().save({engine::Handle<engine::DisplayObject>(_visual)}, file)) engine::logWarning("Cannot save {}", file.name);
+    const engine::FilePath file{fmt::format("splash-{}x{}.jpg", pixels.width, pixels.height),
+                                engine::Root::Documents};
+    if (!display().save({engine::Handle<engine::DisplayObject>(_visual)}, file))
+        engine::logWarning("Cannot save {}", file.name);
 }
 
 } // namespace kelpo

@@ -20,7 +20,8 @@ std::string locateFont(const std::string& font) {
     return font.find('/') == std::string::npos ? font : "zarn/libs/" + font;
 }
 
-Handle<Group> newShadowedText(const Handle<Group>& parent, TextOptions options, const Config& config) {
+Handle<Group> newShadowedText(const Handle<Group>& parent, TextOptions options,
+                              const Config& config) {
     const auto group = display().newGroup(parent);
     options.font = locateFont(options.font);
     const auto shadow = display().newText(group, options);
@@ -32,20 +33,24 @@ Handle<Group> newShadowedText(const Handle<Group>& parent, TextOptions options, 
 
 } // namespace
 
-Lettering::Lettering(const Handle<Group>& parent, const Config& config) : _visual(display().newGroup(parent)) {
+Lettering::Lettering(const Handle<Group>& parent, const Config& config)
+    : _visual(display().newGroup(parent)) {
     const auto& screen = display().screen();
     const auto& text = config.text;
-    _title = newShadowedText(_visual, {.text = text.title, .font = text.primaryFont, .fontSize = text.fontSize}, config);
+    _title = newShadowedText(
+        _visual, {.text = text.title, .font = text.primaryFont, .fontSize = text.fontSize}, config);
     _title->setPosition({screen.centre().x, 0.65 * screen.contentHeight() + 10});
 
     const auto row = display().newGroup(_visual);
     for (const std::string& letter : text.subtitle) {
-        const TextOptions options{.text = letter, .font = text.secondaryFont, .fontSize = text.fontSize * letterScale};
+        const TextOptions options{
+            .text = letter, .font = text.secondaryFont, .fontSize = text.fontSize * letterScale};
         const double x = text.subtitleGap * static_cast<double>(_letters.size());
         _letters.emplace_back(newShadowedText(row, options, config))->x = x;
     }
     const double firstWidth = _letters.empty() ? 0 : _letters.front()->width();
-    row->setPosition({screen.centre().x - row->width() / 2 + firstWidth / 2, _title->y + _title->height() / 2});
+    row->setPosition(
+        {screen.centre().x - row->width() / 2 + firstWidth / 2, _title->y + _title->height() / 2});
 
     if (text.central) _visual->y = -_visual->height() / 2;
     _visual->isVisible = false;
@@ -54,12 +59,14 @@ Lettering::Lettering(const Handle<Group>& parent, const Config& config) : _visua
 Duration Lettering::slideIn() {
     auto& transitions = Pondrel::platform().transitions();
     const double width = display().screen().contentWidth();
-    transitions.from(_visual->owner(), _title, {.time = titleTime, .easing = slide, .x = -0.6 * width});
+    transitions.from(_visual->owner(), _title,
+                     {.time = titleTime, .easing = slide, .x = -0.6 * width});
 
     Duration start = 750ms;
     for (const auto& letter : _letters) {
         start += 150ms;
-        transitions.from(_visual->owner(), letter, {.time = letterTime, .delay = start, .easing = slide, .x = 0.9 * width});
+        transitions.from(_visual->owner(), letter,
+                         {.time = letterTime, .delay = start, .easing = slide, .x = 0.9 * width});
     }
     return start + letterTime;
 }
@@ -72,7 +79,9 @@ Duration Lettering::slideOut() {
     Duration start{};
     Duration end = titleTime;
     for (const auto& letter : _letters) {
-        transitions.to(_visual->owner(), letter, {.time = letterTime, .delay = start, .easing = slide, .x = -width / 2, .alpha = 0.01});
+        transitions.to(
+            _visual->owner(), letter,
+            {.time = letterTime, .delay = start, .easing = slide, .x = -width / 2, .alpha = 0.01});
         end = start + letterTime;
         start += 100ms;
     }

@@ -26,8 +26,10 @@ Logo::Logo(const Handle<Group>& parent, const Config& config, Callback onTapped)
     for (std::size_t index = 0; index < fixedOffsets.size(); ++index) {
         const auto segment = display().newGroup(_visual);
         const auto addImage = [&](Point offset, Rgba tint) {
-            const FilePath file = resourceFolder + "images/logo/" + std::to_string(index + 1) + ".png";
-            const auto image = display().newImageRect(segment, file, {config.logo.size, config.logo.size});
+            const FilePath file =
+                resourceFolder + "images/logo/" + std::to_string(index + 1) + ".png";
+            const auto image =
+                display().newImageRect(segment, file, {config.logo.size, config.logo.size});
             image->setPosition(display().screen().centre() + offset);
             image->setFillColour(tint);
         };
@@ -62,7 +64,8 @@ int Logo::draw(int lowest, int highest) {
 }
 
 void Logo::fadeIn() {
-    platform().transitions().from(_owner, _visual, {.time = fadeTime, .delay = 500ms, .alpha = faint});
+    platform().transitions().from(_owner, _visual,
+                                  {.time = fadeTime, .delay = 500ms, .alpha = faint});
 }
 
 void Logo::fadeOut() {

@@ -10,7 +10,8 @@ namespace kelpo {
 /// The maker's mark, in slices that jitter sideways.
 class Logo {
 public:
-    Logo(const engine::Handle<engine::Group>& parent, const Config& config, engine::Callback onTapped);
+    Logo(const engine::Handle<engine::Group>& parent, const Config& config,
+         engine::Callback onTapped);
 
     engine::Group& visual() const { return *_visual; }
 

@@ -33,8 +33,9 @@ void makeHollow(engine::Shape& shape, double strokeWidth) {
 } // namespace
 
 Puzzle::Puzzle(Setting setting)
-    : _setting(std::move(setting)), _visual(display().newGroup(_setting.parent)), _content(display().newGroup(_visual)),
-      _onCompleteSound(loadSound("onComplete")), _onFailSound(loadSound("onFail")), _onSelectSound(loadSound("onSelect")) {
+    : _setting(std::move(setting)), _visual(display().newGroup(_setting.parent)),
+      _content(display().newGroup(_visual)), _onCompleteSound(loadSound("onComplete")),
+      _onFailSound(loadSound("onFail")), _onSelectSound(loadSound("onSelect")) {
     _visual->isVisible = false;
     _content->setPosition(display().screen().centre());
     followTouches(_content, [this](const engine::TouchEvent& touch) {
@@ -51,7 +52,8 @@ void Puzzle::open() {
 
 void Puzzle::failUnlessTouched(std::optional<engine::Duration> time) {
     _failTimer.cancelAll();
-    platform().timers().performWithDelay(_failTimer, time.value_or(_setting.config.puzzle.idleTimer), [this] { onFail(); });
+    platform().timers().performWithDelay(
+        _failTimer, time.value_or(_setting.config.puzzle.idleTimer), [this] { onFail(); });
 }
 
 void Puzzle::onComplete() {
@@ -71,18 +73,21 @@ void Puzzle::end(const engine::SoundHandle& sound) {
         _visual->isVisible = false;
         _setting.onHandOver();
     };
-    platform().transitions().to(_visual->owner(), _visual, {.time = 500ms, .alpha = faint, .onComplete = handOver});
+    platform().transitions().to(_visual->owner(), _visual,
+                                {.time = 500ms, .alpha = faint, .onComplete = handOver});
 }
 
 void Puzzle::playSelectSound() const {
     platform().audio().play(_visual->owner(), _onSelectSound);
 }
 
-Puzzle::Group Puzzle::newMark(const Group& parent, const std::function<Shape(const Group&)>& make, double extraOffset) const {
+Puzzle::Group Puzzle::newMark(const Group& parent, const std::function<Shape(const Group&)>& make,
+                              double extraOffset) const {
     const Group mark = display().newGroup(parent);
     const Shape shadow = make(mark);
     shadow->alpha = shadowAlpha;
-    shadow->setPosition(shadow->position() + _setting.config.shadowOffset() * 0.5 + Point{extraOffset, extraOffset});
+    shadow->setPosition(shadow->position() + _setting.config.shadowOffset() * 0.5 +
+                        Point{extraOffset, extraOffset});
     make(mark);
     return mark;
 }
@@ -104,9 +109,11 @@ Puzzle::Group Puzzle::newDot(const Group& parent, double radius) const {
     });
 }
 
-Puzzle::Group Puzzle::newOutline(const Group& parent, bool isCircle, double size, double strokeWidth, double extraOffset) const {
+Puzzle::Group Puzzle::newOutline(const Group& parent, bool isCircle, double size,
+                                 double strokeWidth, double extraOffset) const {
     const auto make = [&](const Group& mark) {
-        const Shape outline = isCircle ? display().newCircle(mark, {}, size / 2) : display().newRect(mark, {}, {size, size});
+        const Shape outline = isCircle ? display().newCircle(mark, {}, size / 2)
+                                       : display().newRect(mark, {}, {size, size});
         makeHollow(*outline, strokeWidth);
         return outline;
     };
@@ -129,7 +136,8 @@ std::vector<Puzzle::Group> Puzzle::newGrid(GridSize size, bool isCircle) {
 
 void Puzzle::createBorder(Size size) {
     newMark(_visual, [&](const Group& mark) {
-        const Shape frame = display().newRoundedRect(mark, _content->position(), size, borderCornerRadius);
+        const Shape frame =
+            display().newRoundedRect(mark, _content->position(), size, borderCornerRadius);
         makeHollow(*frame, borderStrokeWidth);
         return frame;
     });
@@ -147,9 +155,12 @@ std::optional<std::size_t> Puzzle::elementAt(const std::vector<Group>& grid, Poi
 }
 
 std::unique_ptr<Puzzle> makePuzzle(const PuzzleEntry& entry, Puzzle::Setting setting) {
-    if (const auto* rings = std::get_if<ConcentricEntry>(&entry)) return std::make_unique<ConcentricPuzzle>(*rings, std::move(setting));
-    if (const auto* keypad = std::get_if<KeypadEntry>(&entry)) return std::make_unique<KeypadPuzzle>(*keypad, std::move(setting));
-    if (const auto* pattern = std::get_if<PatternEntry>(&entry)) return std::make_unique<PatternPuzzle>(*pattern, std::move(setting));
+    if (const auto* rings = std::get_if<ConcentricEntry>(&entry))
+        return std::make_unique<ConcentricPuzzle>(*rings, std::move(setting));
+    if (const auto* keypad = std::get_if<KeypadEntry>(&entry))
+        return std::make_unique<KeypadPuzzle>(*keypad, std::move(setting));
+    if (const auto* pattern = std::get_if<PatternEntry>(&entry))
+        return std::make_unique<PatternPuzzle>(*pattern, std::move(setting));
     return std::make_unique<ShapePuzzle>(std::get<ShapeEntry>(entry), std::move(setting));
 }
 

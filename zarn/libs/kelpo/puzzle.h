@@ -47,10 +47,13 @@ protected:
 
     const Group& content() const { return _content; }
     /// Draws a black shape over its shadow, in a group of their own. `make` is called twice.
-    Group newMark(const Group& parent, const std::function<Shape(const Group&)>& make, double extraOffset = 0) const;
-    Group newBar(const Group& parent, engine::Size size, engine::Point centre = {}, double angle = 0) const;
+    Group newMark(const Group& parent, const std::function<Shape(const Group&)>& make,
+                  double extraOffset = 0) const;
+    Group newBar(const Group& parent, engine::Size size, engine::Point centre = {},
+                 double angle = 0) const;
     Group newDot(const Group& parent, double radius) const;
-    Group newOutline(const Group& parent, bool isCircle, double size, double strokeWidth, double extraOffset = 0) const;
+    Group newOutline(const Group& parent, bool isCircle, double size, double strokeWidth,
+                     double extraOffset = 0) const;
     /// Lays out empty outlines row by row, and frames them.
     std::vector<Group> newGrid(GridSize size, bool isCircle = false);
     void createBorder(engine::Size size);
@@ -58,7 +61,8 @@ protected:
     /// Whether a point lies in the circle that fits the element's width.
     static bool isUnder(const Group& element, engine::Point point);
     /// The index of the grid's element under a point.
-    static std::optional<std::size_t> elementAt(const std::vector<Group>& grid, engine::Point point);
+    static std::optional<std::size_t> elementAt(const std::vector<Group>& grid,
+                                                engine::Point point);
 
 private:
     void end(const engine::SoundHandle& sound);

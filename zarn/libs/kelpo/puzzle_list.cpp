@@ -39,12 +39,14 @@ std::vector<int> requiredSequence(const Json& entry) {
 /// Whether each number can be entered: it is one of `count` things, and is asked for only once.
 bool canBeEntered(const std::vector<int>& sequence, int count) {
     const std::set<int> different(sequence.begin(), sequence.end());
-    return !sequence.empty() && different.size() == sequence.size() && *different.begin() >= 1 && *different.rbegin() <= count;
+    return !sequence.empty() && different.size() == sequence.size() && *different.begin() >= 1 &&
+           *different.rbegin() <= count;
 }
 
 bool areQuarterTurns(const std::vector<int>& angles, GridSize size, int greatest) {
-    return angles.size() == size.count() &&
-           std::ranges::all_of(angles, [&](int angle) { return angle >= 0 && angle <= greatest && angle % 90 == 0; });
+    return angles.size() == size.count() && std::ranges::all_of(angles, [&](int angle) {
+               return angle >= 0 && angle <= greatest && angle % 90 == 0;
+           });
 }
 
 std::optional<GridSize> readGridSize(const Json& entry) {
@@ -58,7 +60,9 @@ std::optional<GridSize> readGridSize(const Json& entry) {
 
 /// A list of columns as one list, row by row; empty when it is not of that size.
 Json::array_t rowByRow(const Json& columns, GridSize size) {
-    const auto isOfLength = [](const Json& list, int length) { return std::ssize(json::elements(list)) == length; };
+    const auto isOfLength = [](const Json& list, int length) {
+        return std::ssize(json::elements(list)) == length;
+    };
     if (!isOfLength(columns, size.columns)) return {};
     Json::array_t cells;
     for (int row = 0; row < size.rows; ++row) {
@@ -72,7 +76,8 @@ Json::array_t rowByRow(const Json& columns, GridSize size) {
 
 std::optional<PuzzleEntry> readConcentric(const Json& entry) {
     const Json& shape = json::at(entry, "shape");
-    const ConcentricEntry puzzle{shape == "circle", json::get<int>(entry, "rings").value_or(0), requiredSequence(entry)};
+    const ConcentricEntry puzzle{shape == "circle", json::get<int>(entry, "rings").value_or(0),
+                                 requiredSequence(entry)};
     if ((!puzzle.isCircle && shape != "rectangle") || puzzle.rings > maxRings) return std::nullopt;
     if (!canBeEntered(puzzle.requiredSequence, puzzle.rings)) return std::nullopt;
     return puzzle;
@@ -87,11 +92,14 @@ std::optional<PuzzleEntry> readKeypad(const Json& entry, GridSize size) {
 }
 
 std::optional<PuzzleEntry> readPattern(const Json& entry, GridSize size) {
-    PatternEntry puzzle{.size = size, .requiredAngles = numbersIn(rowByRow(json::at(entry, "requiredSequence"), size))};
+    PatternEntry puzzle{.size = size,
+                        .requiredAngles =
+                            numbersIn(rowByRow(json::at(entry, "requiredSequence"), size))};
     for (const Json& symbol : rowByRow(json::at(entry, "grid"), size)) {
         puzzle.symbols.push_back(json::as<std::string>(symbol).value_or(""));
     }
-    if (puzzle.symbols.empty() || !areQuarterTurns(puzzle.requiredAngles, size, 270)) return std::nullopt;
+    if (puzzle.symbols.empty() || !areQuarterTurns(puzzle.requiredAngles, size, 270))
+        return std::nullopt;
     return puzzle;
 }
 

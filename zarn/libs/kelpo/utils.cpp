@@ -19,8 +19,10 @@ bool isOver(const TouchEvent& touch) {
     return touch.phase == TouchEvent::Phase::Ended || touch.phase == TouchEvent::Phase::Cancelled;
 }
 
-void followTouches(const engine::Handle<engine::Group>& object, std::function<void(const TouchEvent&)> listener) {
-    auto onTouch = [object, listener = std::move(listener), held = std::set<int>()](const TouchEvent& touch) mutable {
+void followTouches(const engine::Handle<engine::Group>& object,
+                   std::function<void(const TouchEvent&)> listener) {
+    auto onTouch = [object, listener = std::move(listener),
+                    held = std::set<int>()](const TouchEvent& touch) mutable {
         if (touch.phase == TouchEvent::Phase::Began) {
             held.insert(touch.id);
             Pondrel::display().setTouchFocus(object, touch.id);

@@ -51,7 +51,8 @@ std::optional<TranslationTable> parseTable(std::string_view text, Format format)
 std::string writeTable(const TranslationTable& table, Format format) {
     if (format == Format::Json) {
         // An entry to a line, since translators edit these files.
-        return engine::Json(table).dump(2, ' ', false, engine::Json::error_handler_t::replace) + '\n';
+        return engine::Json(table).dump(2, ' ', false, engine::Json::error_handler_t::replace) +
+               '\n';
     }
     std::string lines;
     for (const auto& [key, text] : table) {
@@ -157,7 +158,8 @@ bool Language::build() {
     for (const auto& code : _params.supported) {
         const bool keepsEntries = code != _params.defaultLanguage;
         TranslationTable& table = rebuilt[code];
-        for (const auto& text : texts) table[keyOf(text)] = keepsEntries ? get(text, {}, code) : text;
+        for (const auto& text : texts)
+            table[keyOf(text)] = keepsEntries ? get(text, {}, code) : text;
     }
     if (!writeTables(rebuilt)) return false;
     _tables = std::move(rebuilt);

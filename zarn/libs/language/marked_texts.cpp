@@ -27,7 +27,8 @@ constexpr std::array defaultExcludes{
 constexpr std::array workshopFolders{"art", "build", "docs", "engine", "tests"};
 
 bool holdsAny(const std::string& path, const std::vector<std::string>& texts) {
-    return std::ranges::any_of(texts, [&](const auto& text) { return path.find(text) != path.npos; });
+    return std::ranges::any_of(texts,
+                               [&](const auto& text) { return path.find(text) != path.npos; });
 }
 
 void addRuns(std::string_view text, Texts& found) {

@@ -104,11 +104,13 @@ void Promo::show(Fade fade) {
         if (!hasArrived(reply) || !present(promotion, fade)) hide(std::nullopt);
     };
     platform().http().download(_overlay->owner(), _params.url + '/' + next->image,
-                               {pictureName, Root::Temporary}, onReply, {.timeout = _params.timeout});
+                               {pictureName, Root::Temporary}, onReply,
+                               {.timeout = _params.timeout});
 }
 
 bool Promo::present(const Promotion& promotion, const Fade& fade) {
-    if (!_overlay->showPicture({pictureName, Root::Temporary}, promotion.scale, promotion.isBanner)) {
+    if (!_overlay->showPicture({pictureName, Root::Temporary}, promotion.scale,
+                               promotion.isBanner)) {
         return false;
     }
     markShown(promotion.key);

@@ -11,7 +11,8 @@ using Request = SteamPlugin::LeaderboardRequest;
 
 /// What the plug-in answers, or an empty answer when there is none to ask.
 template <typename Result, typename... Parameters, typename... Arguments>
-Result ask(const std::unique_ptr<SteamPlugin>& plugin, Result (SteamPlugin::*operation)(Parameters...), Arguments&&... arguments) {
+Result ask(const std::unique_ptr<SteamPlugin>& plugin,
+           Result (SteamPlugin::*operation)(Parameters...), Arguments&&... arguments) {
     if (!plugin) return Result();
     return (*plugin.*operation)(std::forward<Arguments>(arguments)...);
 }
@@ -41,7 +42,8 @@ std::optional<SteamPlugin::ImageInfo> Steam::getUserImageInfo(Avatar avatar, Tex
 }
 
 std::optional<double> Steam::getUserStatValue(Text statName, Text type, Text userSteamId) {
-    return ask(_plugin, &SteamPlugin::getUserStatValue, SteamPlugin::StatQuery{statName, type, userSteamId});
+    return ask(_plugin, &SteamPlugin::getUserStatValue,
+               SteamPlugin::StatQuery{statName, type, userSteamId});
 }
 
 void Steam::setUserStatValues(const std::vector<SteamPlugin::StatValue>& values) {
@@ -80,7 +82,9 @@ bool Steam::setAchievementUnlocked(Text name) {
     return ask(_plugin, &SteamPlugin::setAchievementUnlocked, name);
 }
 
-engine::Handle<engine::Shape> Steam::newImageRect(const engine::Handle<engine::Group>& parent, const SteamPlugin::ImageInfo& image, engine::Size size) {
+engine::Handle<engine::Shape> Steam::newImageRect(const engine::Handle<engine::Group>& parent,
+                                                  const SteamPlugin::ImageInfo& image,
+                                                  engine::Size size) {
     return ask(_plugin, &SteamPlugin::newImageRect, parent, image.imageHandle, size);
 }
 
@@ -108,16 +112,26 @@ bool Steam::showGameOverlay(Text overlayName) {
     return ask(_plugin, &SteamPlugin::showGameOverlay, overlayName);
 }
 
-void Steam::requestSetHighScore(const engine::Owner& owner, Text leaderboard, int value, Listener listener) {
-    ask(_plugin, &SteamPlugin::requestSetHighScore, Request{.leaderboardName = leaderboard, .value = value, .listener = owner.guard(listener)});
+void Steam::requestSetHighScore(const engine::Owner& owner, Text leaderboard, int value,
+                                Listener listener) {
+    ask(_plugin, &SteamPlugin::requestSetHighScore,
+        Request{.leaderboardName = leaderboard, .value = value, .listener = owner.guard(listener)});
 }
 
-void Steam::requestLeaderboardInfo(const engine::Owner& owner, Text leaderboard, Listener listener) {
-    ask(_plugin, &SteamPlugin::requestLeaderboardInfo, Request{.leaderboardName = leaderboard, .listener = owner.guard(listener)});
+void Steam::requestLeaderboardInfo(const engine::Owner& owner, Text leaderboard,
+                                   Listener listener) {
+    ask(_plugin, &SteamPlugin::requestLeaderboardInfo,
+        Request{.leaderboardName = leaderboard, .listener = owner.guard(listener)});
 }
 
-void Steam::requestLeaderboardEntries(const engine::Owner& owner, Text leaderboard, int startIndex, int endIndex, Text playerScope, Listener listener) {
-    ask(_plugin, &SteamPlugin::requestLeaderboardEntries, Request{.leaderboardName = leaderboard, .playerScope = playerScope, .startIndex = startIndex, .endIndex = endIndex, .listener = owner.guard(listener)});
+void Steam::requestLeaderboardEntries(const engine::Owner& owner, Text leaderboard, int startIndex,
+                                      int endIndex, Text playerScope, Listener listener) {
+    ask(_plugin, &SteamPlugin::requestLeaderboardEntries,
+        Request{.leaderboardName = leaderboard,
+                .playerScope = playerScope,
+                .startIndex = startIndex,
+                .endIndex = endIndex,
+                .listener = owner.guard(listener)});
 }
 
 void Steam::requestActivePlayerCount(const engine::Owner& owner, Listener listener) {

@@ -65,7 +65,9 @@ public:
     void setAchievementProgress(Text name, int progress, int maximum);
     bool setAchievementUnlocked(Text name);
 
-    engine::Handle<engine::Shape> newImageRect(const engine::Handle<engine::Group>& parent, const SteamPlugin::ImageInfo& image, engine::Size size);
+    engine::Handle<engine::Shape> newImageRect(const engine::Handle<engine::Group>& parent,
+                                               const SteamPlugin::ImageInfo& image,
+                                               engine::Size size);
     std::shared_ptr<engine::Texture> newTexture(SteamPlugin::ImageHandle image);
 
     void setNotificationPosition(Text position);
@@ -74,9 +76,11 @@ public:
     bool showStoreOverlay(Text appId);
     bool showGameOverlay(Text overlayName);
 
-    void requestSetHighScore(const engine::Owner& owner, Text leaderboard, int value, Listener listener);
+    void requestSetHighScore(const engine::Owner& owner, Text leaderboard, int value,
+                             Listener listener);
     void requestLeaderboardInfo(const engine::Owner& owner, Text leaderboard, Listener listener);
-    void requestLeaderboardEntries(const engine::Owner& owner, Text leaderboard, int startIndex, int endIndex, Text playerScope, Listener listener);
+    void requestLeaderboardEntries(const engine::Owner& owner, Text leaderboard, int startIndex,
+                                   int endIndex, Text playerScope, Listener listener);
     void requestActivePlayerCount(const engine::Owner& owner, Listener listener);
 
     void addEventListener(const engine::Owner& owner, Text event, Listener listener);

@@ -19,8 +19,10 @@ std::optional<char> characterTypedBy(const std::string& key) {
 }
 
 engine::Tween slideTo(double y, engine::Callback done) {
-    return {
-        .time = slideTime, .easing = engine::Easing::OutQuad, .y = y, .onComplete = std::move(done)};
+    return {.time = slideTime,
+            .easing = engine::Easing::OutQuad,
+            .y = y,
+            .onComplete = std::move(done)};
 }
 
 } // namespace
@@ -36,7 +38,8 @@ TerminalPanel::TerminalPanel(const Terminal::Params& params, Submit onSubmit)
     back->touch.listen(_owner, [this](const engine::TouchEvent&) { takeFocus(); });
 
     // The field lies off the screen; what is typed into it shows on the echo line.
-    _entry = display().newTextField(_visual, {0, screen.height * 2}, {screen.width, params.textSize});
+    _entry =
+        display().newTextField(_visual, {0, screen.height * 2}, {screen.width, params.textSize});
     _entry->userInput.listen(_owner, [this](const auto& event) { onUserInput(event); });
 
     _echo = newLine(screen.width * textShareOfWidth, params.textSize);

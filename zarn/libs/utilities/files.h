@@ -49,7 +49,8 @@ struct FolderEntry {
 
 /// Everything below a folder, each folder coming before what it holds. A folder that is not wanted
 /// is not entered.
-std::vector<FolderEntry> dirTree(const engine::FilePath& folder, const std::function<bool(const engine::FilePath&)>& isWanted = {});
+std::vector<FolderEntry> dirTree(const engine::FilePath& folder,
+                                 const std::function<bool(const engine::FilePath&)>& isWanted = {});
 /// The paths of all the files below a folder of the resources.
 std::vector<std::string> listFiles(const std::string& folder);
 

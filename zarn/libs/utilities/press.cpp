@@ -7,7 +7,8 @@ namespace Pondrel::Utilities {
 
 void whenPressed(const engine::Handle<engine::DisplayObject>& object, engine::Callback onPressed) {
     using Phase = engine::TouchEvent::Phase;
-    const auto onTouch = [object, onPressed, isHeld = false](const engine::TouchEvent& event) mutable {
+    const auto onTouch = [object, onPressed,
+                          isHeld = false](const engine::TouchEvent& event) mutable {
         if (event.phase == Phase::Began) {
             isHeld = true;
             display().setTouchFocus(object, event.id);

@@ -44,7 +44,8 @@ int countWords(std::string_view text) {
 }
 
 std::string removeWhitespace(std::string_view text) {
-    return without(text, [](char character) { return whitespace.find(character) != whitespace.npos; });
+    return without(text,
+                   [](char character) { return whitespace.find(character) != whitespace.npos; });
 }
 
 std::string trimWhitespace(std::string_view text) {

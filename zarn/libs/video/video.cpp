@@ -88,7 +88,8 @@ void Video::enterFrame() {
 void Video::startSoundtrack() {
     if (!_soundtrack) return;
     // The sound service reserves every channel, which leaves the platform none to choose from.
-    const int wanted = _channel != 0 ? _channel : audio().getFreeChannel(SoundType::Music).value_or(0);
+    const int wanted =
+        _channel != 0 ? _channel : audio().getFreeChannel(SoundType::Music).value_or(0);
     const auto onEnded = [this](const engine::SoundEnded&) { _activeChannel.reset(); };
     const int channel =
         platform().audio().play(_owner, _soundtrack, {.channel = wanted, .onComplete = onEnded});

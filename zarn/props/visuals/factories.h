@@ -23,7 +23,8 @@ Handle<engine::Shape> newShape(VisualRecord& record, const Stage& stage);
 /// An empty group when there is no sheet.
 Handle<engine::DisplayObject> newSprite(const VisualRecord& record, const Stage& stage);
 /// A group with a child for each state, which `states` is set to name.
-Handle<engine::Group> newStates(const VisualRecord& record, const Stage& stage, StateVisuals& states);
+Handle<engine::Group> newStates(const VisualRecord& record, const Stage& stage,
+                                StateVisuals& states);
 TextFieldVisual newTextField(const VisualRecord& record, const Stage& stage);
 Handle<engine::Shape> newTexture(VisualRecord& record, const Stage& stage);
 

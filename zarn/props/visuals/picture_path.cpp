@@ -1,6 +1,5 @@
 #include "zarn/props/visuals/picture_path.h"
 
-
 #include <algorithm>
 
 namespace adventure {

@@ -46,13 +46,15 @@ void applyModeToChildren(const engine::Group& group) {
 
 } // namespace
 
-Handle<engine::Group> newStates(const VisualRecord& record, const Stage& stage, StateVisuals& states) {
+Handle<engine::Group> newStates(const VisualRecord& record, const Stage& stage,
+                                StateVisuals& states) {
     const auto group = newGroup(record, stage);
     states.clear();
     for (const auto& [name, data] : json::members(json::at(record.json, "states"))) {
         const VisualRecord child = VisualRecord::read(data);
-        const StateVisual& state = states[name] =
-            record.size() ? newImageState(child, *record.size(), stage) : newTypedState(child, stage);
+        const StateVisual& state = states[name] = record.size()
+                                                      ? newImageState(child, *record.size(), stage)
+                                                      : newTypedState(child, stage);
         if (!state.object) continue;
         state.object->setPosition(child.offset);
         group->insert(state.object);

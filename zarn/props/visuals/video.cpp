@@ -1,8 +1,8 @@
 #include "zarn/props/visuals/video.h"
 
 #include "engine/display/display.h"
-#include "engine/video/videos.h"
 #include "engine/files/files.h"
+#include "engine/video/videos.h"
 #include "zarn/libs/device/device.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/props/visuals/picture_path.h"
@@ -24,7 +24,8 @@ std::string modeVariant() {
 
 std::string resolutionSuffix() {
     if (device().isIPad()) return "";
-    return device().isWindows() || device().isSimulator() ? "@2x" : display().screen().imageSuffix();
+    return device().isWindows() || device().isSimulator() ? "@2x"
+                                                          : display().screen().imageSuffix();
 }
 
 std::string withExtension(const std::string& path, const char* extension) {
@@ -67,10 +68,11 @@ void VideoVisual::load() {
 }
 
 void VideoVisual::loadTheora(const std::string& file) {
-    _theora->scaffold({.size = _size,
-                       .file = file,
-                       .duration = _duration,
-                       .onPlaybackEnded = _owner.guard([this](bool) { report(Video::Phase::Ended); })});
+    _theora->scaffold(
+        {.size = _size,
+         .file = file,
+         .duration = _duration,
+         .onPlaybackEnded = _owner.guard([this](bool) { report(Video::Phase::Ended); })});
     _theora->render(_group);
     for (const char* extension : {".mp3", ".opus", ".wav"}) {
         const std::string soundtrack = withExtension(_path, extension);

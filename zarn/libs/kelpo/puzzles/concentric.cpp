@@ -13,10 +13,12 @@ constexpr double borderMargin = 20;
 
 } // namespace
 
-ConcentricPuzzle::ConcentricPuzzle(ConcentricEntry entry, Setting setting) : Puzzle(std::move(setting)), _entry(std::move(entry)) {
+ConcentricPuzzle::ConcentricPuzzle(ConcentricEntry entry, Setting setting)
+    : Puzzle(std::move(setting)), _entry(std::move(entry)) {
     for (int number = 1; number <= _entry.rings; ++number) {
         const double size = _entry.isCircle ? 2 * (20 * number - 5) : 30 * number - 5;
-        _rings.push_back(newOutline(content(), _entry.isCircle, size, ringStrokeWidth, ringShadowOffset));
+        _rings.push_back(
+            newOutline(content(), _entry.isCircle, size, ringStrokeWidth, ringShadowOffset));
     }
     createBorder({content()->width() + borderMargin, content()->height() + borderMargin});
 }
@@ -24,7 +26,8 @@ ConcentricPuzzle::ConcentricPuzzle(ConcentricEntry entry, Setting setting) : Puz
 void ConcentricPuzzle::onTouch(const engine::TouchEvent& touch) {
     if (isOver(touch)) return;
     const auto innermost = std::ranges::find_if(_rings, [&](const Group& ring) {
-        return _entry.isCircle ? isUnder(ring, touch.position) : ring->contentBounds().contains(touch.position);
+        return _entry.isCircle ? isUnder(ring, touch.position)
+                               : ring->contentBounds().contains(touch.position);
     });
     if (innermost != _rings.end()) select(static_cast<int>(innermost - _rings.begin()) + 1);
 }
@@ -35,7 +38,8 @@ void ConcentricPuzzle::select(int number) {
     _entered.push_back(number);
     // It still has to take touches for the rings inside it.
     _rings[number - 1]->alpha = faint;
-    if (_entered.size() == _entry.requiredSequence.size()) judge(_entered == _entry.requiredSequence);
+    if (_entered.size() == _entry.requiredSequence.size())
+        judge(_entered == _entry.requiredSequence);
 }
 
 } // namespace kelpo

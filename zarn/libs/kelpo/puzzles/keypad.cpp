@@ -10,9 +10,11 @@ constexpr double lightSize = 14;
 } // namespace
 
 KeypadPuzzle::KeypadPuzzle(KeypadEntry entry, Setting setting)
-    : Puzzle(std::move(setting)), _entry(std::move(entry)), _buttons(newGrid(_entry.size, _entry.isSwipe)) {
+    : Puzzle(std::move(setting)), _entry(std::move(entry)),
+      _buttons(newGrid(_entry.size, _entry.isSwipe)) {
     for (const Group& button : _buttons) {
-        _lights.push_back(_entry.isSwipe ? newDot(button, lightSize / 2) : newBar(button, {lightSize, lightSize}));
+        _lights.push_back(_entry.isSwipe ? newDot(button, lightSize / 2)
+                                         : newBar(button, {lightSize, lightSize}));
         _lights.back()->isVisible = false;
     }
 }

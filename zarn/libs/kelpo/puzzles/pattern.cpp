@@ -13,7 +13,8 @@ constexpr double equalsSpread = 2.5;
 } // namespace
 
 PatternPuzzle::PatternPuzzle(PatternEntry entry, Setting setting)
-    : Puzzle(std::move(setting)), _entry(std::move(entry)), _tiles(newGrid(_entry.size)), _angles(_tiles.size(), 0) {
+    : Puzzle(std::move(setting)), _entry(std::move(entry)), _tiles(newGrid(_entry.size)),
+      _angles(_tiles.size(), 0) {
     for (std::size_t index = 0; index < _tiles.size(); ++index) {
         drawSymbol(_tiles[index], _entry.symbols[index]);
         newDot(_tiles[index], 1)->setPosition(topDot);
@@ -49,7 +50,8 @@ void PatternPuzzle::turn(std::size_t index) {
         if (_angles == _entry.requiredAngles) onComplete();
         failUnlessTouched();
     };
-    transitions.to(tile->owner(), tile, {.time = 125ms, .rotation = _angles[index] + 90, .onComplete = onTurned});
+    transitions.to(tile->owner(), tile,
+                   {.time = 125ms, .rotation = _angles[index] + 90, .onComplete = onTurned});
 }
 
 } // namespace kelpo

@@ -16,7 +16,8 @@ constexpr engine::Duration timeToPutRight = 3s;
 } // namespace
 
 ShapePuzzle::ShapePuzzle(ShapeEntry entry, Setting setting)
-    : Puzzle(std::move(setting)), _entry(std::move(entry)), _buttons(newGrid(_entry.size)), _angles(_buttons.size()), _isSelected(_buttons.size()) {
+    : Puzzle(std::move(setting)), _entry(std::move(entry)), _buttons(newGrid(_entry.size)),
+      _angles(_buttons.size()), _isSelected(_buttons.size()) {
     std::mt19937 random(Pondrel::platform().environment().seed);
     for (std::size_t index = 0; index < _buttons.size(); ++index) {
         _bars.push_back(newBar(_buttons[index], flatBar));
