@@ -4,6 +4,7 @@ It can be stopped at any time; the next run carries on from the last finished jo
 """
 
 import argparse
+import signal
 import sys
 
 from pipeline.runner import Runner, find_jobs, matches
@@ -25,6 +26,9 @@ def parse_arguments():
     parser.add_argument(
         "--sheet", metavar="AREA", help="make contact sheets of an area or stage, to judge it by"
     )
+    parser.add_argument(
+        "--preview", action="store_true", help="only draft the named stages' views, for modelling"
+    )
     return parser.parse_args()
 
 
@@ -36,11 +40,18 @@ def select(jobs, patterns):
 
 
 def main():
+    # Unwind on being terminated as on an interrupt, so that tools and temporary files go too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("art/build: stopped"))
     arguments = parse_arguments()
     if arguments.sheet:
         from pictures.contact_sheet import make_contact_sheets
 
         print(*make_contact_sheets(arguments.sheet, arguments.draft), sep="\n")
+        return
+    if arguments.preview:
+        from pictures.preview import make_previews
+
+        print(*make_previews(arguments.names), sep="\n")
         return
     jobs = find_jobs()
     names = select(jobs, arguments.names)

@@ -1,0 +1,1 @@
+"""The station from outside, the reef it stands on, and the diving bell."""

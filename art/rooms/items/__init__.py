@@ -1,0 +1,1 @@
+"""What the player can carry. Rooms and inventory icons share these models."""

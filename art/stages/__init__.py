@@ -1,0 +1,1 @@
+"""What to make of the rooms. Each module lists its stages and other pictures in `PICTURES`."""

@@ -1,0 +1,14 @@
+"""The inventory's pictures. An item's `frame` in inventory.cfg is its place here, from 1."""
+
+from pictures.icons import Item, ItemSheet
+from rooms.items import equipment, lobby
+
+ITEMS = [
+    Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
+    Item("magnifyingLens", equipment.magnifying_lens, turn=(0, 42, 14)),
+    Item("lever", lobby.lever, turn=(0, 45, 25)),
+    Item("scissors", lobby.scissors, turn=(-12, 42, -10)),
+    Item("paper", lobby.reading_mask, turn=(-12, -12, -12)),
+]
+
+PICTURES = [ItemSheet(ITEMS)]
