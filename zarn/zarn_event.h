@@ -14,7 +14,7 @@ struct ZarnEvent {
         RefreshModeFilter, SettingBegan, SettingEnded,
         StageLoaded, FlagSet, PoiJump,
         InventoryPickup, InventoryOpened, InventoryClosed, InventorySelected, InventoryDeselected,
-        MessageShown, FlyerMoved, HintsOpened, HintsClosed,
+        MessageShown, FlyerMoved, FlyerGroupLocked, HintsOpened, HintsClosed,
         PrePhoto, PostPhoto, PhotoTaken, PhotoDeleted, PhotoPoppedOut,
         PhotoEditing, PhotoDrawing, PhotoCleared, PhotoStopEditing, PhotoEdited,
         PhotoAlbumOpened, PhotoAlbumClosed, FrontendOpened, FrontendClosed,
@@ -22,7 +22,7 @@ struct ZarnEvent {
     // clang-format on
 
     Kind kind;
-    /// The item, photo, flag, setting or point of interest that it is about.
+    /// The item, photo, flyer group, flag, setting or point of interest that it is about.
     std::string id{};
     /// The stage that was loaded, or the scope of the flag.
     std::string stage{};

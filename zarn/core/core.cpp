@@ -153,7 +153,6 @@ void Core::postInit() {
     messages().postInit();
     inventory().postInit();
     camera().postInit();
-    flyers().postInit();
     language().postInit();
     photoAlbum().postInit();
     cinematic().postInit();

@@ -96,7 +96,7 @@ InputRouter::InputRouter(Pointer& pointer) : _pointer(pointer) {
 
 void InputRouter::hover(Point position) {
     if (zarn->input().isDisabled()) return;
-    if (!zarn->frontend().isOpen() && !isDragging() && zarn->flyers().pointInBounds(position)) {
+    if (!zarn->frontend().isOpen() && !isDragging() && zarn->flyers().covers(position)) {
         zarn->theatre().clearPrimaryProp();
     }
 

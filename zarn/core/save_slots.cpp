@@ -88,6 +88,7 @@ void SaveSlots::tellObjectsOfSlot() {
     zarn->theatre().onLoad();
     zarn->inventory().onLoad(name);
     zarn->locations().onLoad(name);
+    zarn->flyers().reset();
 }
 
 void SaveSlots::reset(Core::ResetOptions options) {

@@ -57,6 +57,9 @@ public:
     void hide() {}
     void show() {}
     void refresh() {}
+    double getHeight() const { return 0; }
+    double getIconsHeight() const { return 0; }
+    void onFlyerClose() {}
     void toFront() {}
     void sendFloatingIconToFront() {}
     bool isPrimaryIconBeingDragged() const { return false; }

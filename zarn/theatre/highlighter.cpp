@@ -19,7 +19,7 @@ void Highlighter::clear() {
 
 bool Highlighter::isUnderDocument(Point point) const {
     const Stage* current = _stages.current();
-    return zarn->flyers().pointInBounds(point) && !(current && current->getFocus());
+    return zarn->flyers().covers(point) && !(current && current->getFocus());
 }
 
 void Highlighter::pass(Point point) {

@@ -5,7 +5,7 @@
 #include "zarn/fonts/fonts.h"
 #include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/settings/settings.h"
-#include "zarn/palette.h"
+#include "zarn/ui/panel.h"
 
 namespace adventure::ui {
 namespace {
@@ -34,12 +34,9 @@ Button::Button(ButtonParams params)
                                        {iconShare * size.width, iconShare * size.height});
     }
     paint();
-    const auto applyModeFilter = [this] {
-        for (const auto& part : _visual->children()) zarn->applyModeFilter(part);
-    };
-    applyModeFilter();
-    zarn->events().listen(_owner, [applyModeFilter](const ZarnEvent& event) {
-        if (event.kind == ZarnEvent::Kind::RefreshModeFilter) applyModeFilter();
+    applyModeFilterWithin(_visual);
+    zarn->events().listen(_owner, [this](const ZarnEvent& event) {
+        if (event.kind == ZarnEvent::Kind::RefreshModeFilter) applyModeFilterWithin(_visual);
     });
 
     _visual->setPosition({_params.x, _params.y});

@@ -1,0 +1,33 @@
+#include "zarn/ui/panel.h"
+
+#include "engine/display/display.h"
+#include "zarn/core/core.h"
+#include "zarn/libs/settings/settings.h"
+
+namespace adventure::ui {
+
+Handle<engine::Shape> newPanel(const Handle<engine::Group>& parent, Point centre, Size size,
+                               Rgba colour) {
+    const auto panel = display().newRoundedRect(parent, centre, size, palette::cornerRadius);
+    panel->setFillColour(colour);
+    panel->strokeColour = palette::rim;
+    panel->strokeWidth = palette::rimWidth;
+    return panel;
+}
+
+double panelWidth() {
+    constexpr double widthShare = 0.9;
+    const auto& settings = Pondrel::settings();
+    const double buttons =
+        settings.isOn("hudImmersiveModeEnabled") ? 0 : 2 * settings.number("hudButtonSize");
+    return widthShare * display().screen().safeArea().width() - buttons;
+}
+
+void applyModeFilterWithin(const Handle<engine::DisplayObject>& object) {
+    zarn->applyModeFilter(object);
+    if (const auto group = object.as<engine::Group>()) {
+        for (const auto& child : group->children()) applyModeFilterWithin(child);
+    }
+}
+
+} // namespace adventure::ui
