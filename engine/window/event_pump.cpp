@@ -18,6 +18,7 @@ double signOf(int amount) {
 } // namespace
 
 void EventPump::pump() {
+    _hasScrolled = false;
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
@@ -33,6 +34,8 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
         // A touch pad also reports the fractions between notches, as zeros.
         if (event.wheel.x == 0 && event.wheel.y == 0) return;
+        // A notch takes a tick to deliver, so a faster wheel would hold up all the input behind it.
+        if (std::exchange(_hasScrolled, true)) return;
         return _engine.input().post(raw::Wheel{{signOf(event.wheel.x), signOf(event.wheel.y)}});
     case SDL_KEYDOWN:
     case SDL_KEYUP: return handleKey(event.key);

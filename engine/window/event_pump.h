@@ -34,6 +34,8 @@ private:
     std::map<std::int64_t, int> _fingers;
     int _lastTouchId = 0;
     bool _isSuspended = false;
+    /// In this tick.
+    bool _hasScrolled = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "zarn/libs/error/error.h"
 
 #include "engine/base/json.h"
+#include "engine/net/http.h"
 #include "engine/time/timers.h"
 #include "tests/pondrel/web_test.h"
 
@@ -58,6 +59,19 @@ TEST_F(ErrorTest, UndeliveredReportsWaitForALaterStart) {
     restart();
     error().init({.apiUrl = server.url("/log")});
     finishRequests();
+    EXPECT_THAT(namesWith(".error"), ElementsAre());
+}
+
+TEST_F(ErrorTest, ABacklogOfReportsDoesNotUseUpTheOpenFiles) {
+    constexpr int backlog = 100;
+    for (int number = 1; number <= backlog; ++number) {
+        documents.write(std::to_string(number) + ".error", "{}");
+    }
+    error().init({.apiUrl = server.url("/log")});
+    engine().http().waitForAnswers();
+    EXPECT_LT(server.requests().size(), 10);
+    finishRequests();
+    EXPECT_EQ(server.requests().size(), backlog);
     EXPECT_THAT(namesWith(".error"), ElementsAre());
 }
 

@@ -89,6 +89,18 @@ TEST_F(PromoTest, TheCloseButtonOpensNothing) {
     EXPECT_THAT(engine().system().openedUrls(), ElementsAre());
 }
 
+TEST_F(PromoTest, NoScalePutsTheCloseButtonOutOfReach) {
+    Json huge = Json::parse(config("sequel.png", link));
+    huge["promotions"]["sequel"]["scale"] = 1e9;
+    server.answer("/promo/config.json", huge.dump());
+    start();
+    show();
+    click(at(0.98, 0.02));
+    wait(300ms);
+    EXPECT_FALSE(promo().isShowing());
+    EXPECT_THAT(engine().system().openedUrls(), ElementsAre());
+}
+
 TEST_F(PromoTest, TheServiceChoosesNeitherALocalPathNorAProgramToRun) {
     server.answer("/promo/in/folder.png", caches.read("red.png"));
     offer("in/folder.png", "file:///etc/passwd");

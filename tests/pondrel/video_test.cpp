@@ -77,6 +77,18 @@ TEST_F(VideoTest, ItEndsAtItsDurationWhenItIsStoppedAndWhenThereIsNoFile) {
     EXPECT_TRUE(isHeard());
 }
 
+TEST_F(VideoTest, ItLeavesAloneTheMusicThatHasJustTakenItsChannel) {
+    open(oneSecondFilm);
+    video->play();
+    audio().stop();
+    audio().registerSound("theme", {"soundtrack.wav", SoundType::Music});
+    audio().play("theme");
+    video->pause();
+    video.reset();
+    EXPECT_TRUE(isHeard());
+    EXPECT_FALSE(platform().audio().isChannelPaused(1));
+}
+
 TEST_F(VideoTest, DestroyingItSilencesIt) {
     open(oneSecondFilm);
     video->play();

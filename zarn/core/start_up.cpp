@@ -100,7 +100,7 @@ void initOtherServices(std::function<Json()> errorContext) {
     Pondrel::steam().init();
     if (!device.isSimulator()) terminal().disable();
     Pondrel::cloud().init({.apiUrl = {.upload = endpoints.upload, .download = endpoints.download}});
-    Pondrel::promo().init({.disabled = true, .url = endpoints.promo});
+    Pondrel::promo().init({.disabled = true, .id = endpoints.promoId, .url = endpoints.promo});
     Pondrel::input().shouldBackButtonBeCaught(true);
 }
 

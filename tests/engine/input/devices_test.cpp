@@ -100,6 +100,19 @@ TEST_F(DevicesTest, TheFirstFingerIsTheMouseAndEachOtherHasItsOwnId) {
     EXPECT_THAT(heard, ElementsAre("mouse", "0 at 160", "1 at 160"));
 }
 
+TEST_F(DevicesTest, ASpinningWheelDoesNotHoldUpTheInputBehindIt) {
+    input.mouse.listen(owner, [this](const MouseEvent& mouse) {
+        if (mouse.scroll.y > 0) heard.emplace_back("notch");
+    });
+    SDL_Event notch{.type = SDL_MOUSEWHEEL};
+    notch.wheel.y = 1;
+    for (int count = 0; count < 100; ++count) SDL_PushEvent(&notch);
+    tick(3);
+    EXPECT_TRUE(input.isIdle());
+    push(notch);
+    EXPECT_THAT(heard, ElementsAre("notch", "notch"));
+}
+
 TEST_F(DevicesTest, MinimisingSuspendsAndClosingQuits) {
     std::vector<SystemEvent> events;
     engine().systemEvent().listen(owner, [&](SystemEvent event) { events.push_back(event); });

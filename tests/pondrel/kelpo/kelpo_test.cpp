@@ -162,6 +162,24 @@ TEST_F(KelpoTest, KeepsOnlyASoundListFromTheWebService) {
     EXPECT_TRUE(puzzleAt(2)) << "the bundled list serves";
 }
 
+TEST_F(KelpoTest, NothingFiresOnceItIsGone) {
+    open(3);
+    click(cell(0, 0.5));
+    splash->destroy();
+    const auto heardByThen = heard;
+    wait(10s);
+    EXPECT_EQ(heard, heardByThen);
+
+    test::WebServer server;
+    server.answer("/list", oneRing);
+    config.puzzleURL = server.url("/list");
+    splash.emplace().build(config, {});
+    splash->destroy();
+    finishRequests();
+    EXPECT_FALSE(Pondrel::files().exists({"puzzles.json", engine::Root::Temporary}));
+    EXPECT_EQ(Pondrel::display().root()->numChildren(), 0u);
+}
+
 TEST_F(KelpoTest, RefusesEntriesThatCannotBePlayed) {
     for (
         const std::string entry :

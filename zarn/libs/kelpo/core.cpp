@@ -31,8 +31,8 @@ void Kelpo::build(Config config, Listener listener) {
     send(Event::WillBuild);
 
     if (_config.isSoundEnabled) {
-        auto& audio = platform().audio();
-        audio.reserveChannels(std::max(1, audio.reservedChannels()));
+        // The game has just reserved every channel, which would leave the splash none to play on.
+        platform().audio().reserveChannels(1);
         _sound = loadSound("vorlix");
     }
 

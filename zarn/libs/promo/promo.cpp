@@ -77,6 +77,8 @@ void Promo::takeConfig() {
         Promotion promotion{.key = key, .ids = keysOf(json::at(entry, "ids"))};
         json::read(entry, "image", promotion.image);
         json::read(entry, "scale", promotion.scale);
+        // Any larger, and the close button would lie off the screen.
+        promotion.scale = std::min(promotion.scale, 1.0);
         json::read(entry, "banner", promotion.isBanner);
         for (const auto& [store, link] : json::members(json::at(entry, "stores"))) {
             if (link.is_string()) promotion.stores[store] = link.get<std::string>();

@@ -13,6 +13,12 @@ namespace {
 
 constexpr engine::Duration releaseDelay = 100ms;
 
+/// News that a soundtrack was stopped comes a tick late, and a named sound may have its channel
+/// by then.
+bool isStillHeld(std::optional<int> channel) {
+    return channel && !audio().activeChannels().contains(*channel);
+}
+
 } // namespace
 
 Video::~Video() {
@@ -53,14 +59,14 @@ void Video::play() {
 void Video::pause() {
     if (_state != State::Playing) return;
     _state = State::Paused;
-    if (_activeChannel) platform().audio().pause(*_activeChannel);
+    if (isStillHeld(_activeChannel)) platform().audio().pause(*_activeChannel);
     if (_decoder) _decoder->pause();
 }
 
 void Video::resume() {
     if (_state != State::Paused) return;
     _state = State::Playing;
-    if (_activeChannel) platform().audio().resume(*_activeChannel);
+    if (isStillHeld(_activeChannel)) platform().audio().resume(*_activeChannel);
     if (_decoder) _decoder->resume();
 }
 
@@ -87,7 +93,7 @@ void Video::enterFrame() {
 
 void Video::startSoundtrack() {
     if (!_soundtrack) return;
-    // The sound service reserves every channel, which leaves the platform none to choose from.
+    // The sound service may have reserved every channel, leaving the platform none to choose.
     const int wanted =
         _channel != 0 ? _channel : audio().getFreeChannel(SoundType::Music).value_or(0);
     const auto onEnded = [this](const engine::SoundEnded&) { _activeChannel.reset(); };
@@ -99,7 +105,8 @@ void Video::startSoundtrack() {
 }
 
 void Video::stopSoundtrack() {
-    if (const auto channel = std::exchange(_activeChannel, {})) platform().audio().stop(*channel);
+    if (isStillHeld(_activeChannel)) platform().audio().stop(*_activeChannel);
+    _activeChannel.reset();
     _soundtrack.reset();
 }
 

@@ -15,6 +15,9 @@ namespace Pondrel {
 namespace {
 
 constexpr auto storedReply = "1";
+/// A fault that keeps coming back leaves a report each second, and each request holds a thread and
+/// several open files, which the saved games also need.
+constexpr int mostResentAtOnce = 4;
 
 bool isReportName(std::string_view name, std::string_view extension) {
     const auto digits = name.find_first_not_of("0123456789");
@@ -33,10 +36,21 @@ bool Outbox::send(const engine::Json& report) {
 
 void Outbox::resend() {
     if (!canPost()) return;
+    _backlog.clear();
     for (const auto& name : files().list({"", engine::Root::Documents})) {
-        if (!isReportName(name, _extension)) continue;
+        if (isReportName(name, _extension)) _backlog.push_back(name);
+    }
+    for (int count = 0; count < mostResentAtOnce; ++count) resendNext();
+}
+
+void Outbox::resendNext() {
+    while (!_backlog.empty()) {
+        const std::string name = std::move(_backlog.front());
+        _backlog.pop_front();
         const auto body = Utilities::readInFile(name, engine::Root::Documents);
-        if (body && Utilities::jsonDecode(*body).is_object()) post(name, *body);
+        if (body && Utilities::jsonDecode(*body).is_object()) {
+            return post(name, *body, [this] { resendNext(); });
+        }
     }
 }
 
@@ -44,9 +58,11 @@ bool Outbox::canPost() const {
     return !address.empty() && !device().isConsole();
 }
 
-void Outbox::post(const std::optional<std::string>& filename, std::string body) {
+void Outbox::post(const std::optional<std::string>& filename, std::string body,
+                  engine::Callback onAnswered) {
     if (!canPost()) return;
-    const auto onReply = [this, filename](const engine::HttpResponse& reply) {
+    const auto onReply = [this, filename, onAnswered](const engine::HttpResponse& reply) {
+        if (onAnswered) onAnswered();
         if (reply.networkError) return engine::logWarning("Network error: {}", *reply.networkError);
         if (printsReplies) fmt::print("{}\n", reply.body);
         if (filename && reply.isSuccess() && reply.body == storedReply) {

@@ -4,6 +4,7 @@
 #include "engine/base/json_fwd.h"
 #include "engine/base/owner.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -23,14 +24,18 @@ public:
 
     /// False when the report could not be kept in a file; it is posted even so.
     bool send(const engine::Json& report);
-    /// Posts the reports that earlier runs left.
+    /// Posts the reports that earlier runs left, a few at a time.
     void resend();
 
 private:
     bool canPost() const;
-    void post(const std::optional<std::string>& filename, std::string body);
+    void resendNext();
+    void post(const std::optional<std::string>& filename, std::string body,
+              engine::Callback onAnswered = {});
 
     std::string _extension;
+    /// The files of earlier runs that have yet to be posted.
+    std::deque<std::string> _backlog;
     engine::Owner _owner;
 };
 
