@@ -28,6 +28,11 @@ def thing(part, name, description, id=None):
     return Hotspot(id, part, name=name, description=description)
 
 
+def fan_frame(number):
+    """It is drawn over the alarm's glow, so it must not keep that glow itself."""
+    return [turn("fan", y=number * 12 % (360 / FAN_BLADES)), hide("alarm light")]
+
+
 room = Stage(
     "area0",
     lobby,
@@ -44,7 +49,7 @@ room = Stage(
         Sprite(
             "centralFanAnim",
             "fan",
-            [[turn("fan", y=frame * 12 % (360 / FAN_BLADES))] for frame in range(30)],
+            [fan_frame(number) for number in range(30)],
             cell=(15, 15),
             columns=6,
             milliseconds=1500,

@@ -11,8 +11,8 @@ SECONDS = 14
 _LAMP_ON, _ARRIVAL = 8.3, 13.4
 #: At each time, the colour of the water below and above.
 _WATER = {
-    0: ((0.004, 0.13, 0.22), (0.2, 1.1, 1.15)),
-    2.5: ((0.003, 0.075, 0.11), (0.09, 0.75, 0.66)),
+    0: ((0.004, 0.13, 0.22), (0.12, 0.8, 0.9)),
+    2.5: ((0.003, 0.075, 0.11), (0.06, 0.58, 0.54)),
     5.5: ((0.001, 0.022, 0.036), (0.018, 0.25, 0.24)),
     8.2: ((0, 0.004, 0.009), (0.002, 0.035, 0.06)),
     11.5: ((0.001, 0.014, 0.027), (0.006, 0.11, 0.15)),
@@ -41,8 +41,8 @@ def _sunk(seconds):
 def _bell_place(seconds):
     """Its position and its scale. It outruns the camera at first, and draws away at the end."""
     away = _eased(seconds, 7.5, SECONDS + 0.5)
-    x = 10 - 60 * _eased(seconds, 3, 9) - 28 * away + 3 * math.sin(seconds * 0.9)
-    y = -85 + 95 * _eased(seconds, -1.5, 3.5) - 92 * away
+    x = 10 - 60 * _eased(seconds, 3, 9) + 6 * away + 3 * math.sin(seconds * 0.9)
+    y = -85 + 95 * _eased(seconds, -1.5, 3.5) - 104 * away
     return (x, y), 1 - 0.62 * away
 
 
@@ -70,7 +70,7 @@ def paint(cels, seconds):
     if seconds > _LAMP_ON - 1:
         still_to_go, found = _sunk(_ARRIVAL) - sunk, _eased(seconds, _LAMP_ON - 1, 11)
         scale = 1.01 + 0.07 * _eased(seconds, 9, 17)
-        lay(picture, cels["station"], (0, still_to_go * 0.5 - 12), scale, opacity=found)
+        lay(picture, cels["station"], (0, still_to_go * 0.5 - 24), scale, opacity=found)
     if 1 < seconds < 10:
         _passing_things(picture, cels, seconds, sunk, daylight)
     position, scale = _bell_place(seconds)
@@ -101,4 +101,11 @@ def _passing_things(picture, cels, seconds, sunk, daylight):
         opacity=0.4,
     )
     lay(picture, cels["shoal"], (430 - seconds * 75, 490 - sunk * 0.85), 0.95, 6, daylight, 0.8)
-    lay(picture, cels["cliff"], (-275, 1480 - sunk * 1.35), 1.15, gain=daylight * 0.6, opacity=0.95)
+    lay(
+        picture,
+        cels["cliff"],
+        (-275 - 170 * _eased(seconds, 7.2, 9.5), 1480 - sunk * 1.35),
+        1.15,
+        gain=daylight * 0.6,
+        opacity=0.95,
+    )

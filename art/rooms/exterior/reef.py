@@ -37,7 +37,7 @@ def reef():
     ambient_light((0, 0.008, 0.012), (0.03, 0.2, 0.26))
     area_light((-6, 14, 42), (0, 0, 0), SEA_LIGHT, 19000, size=16)
     area_light((-20, -20, 22), (0, 0, 6), (0.35, 0.75, 0.9), 3800, size=12)
-    camera("menu", (-15, -27, 3.0), (-6.2, 0, 7.6), view_height=19.5)
+    camera("menu", (-15, -27, 3.0), (-7.0, 0, 7.6), view_height=19.5)
     camera("open water", (2, -30, 24), (4, 0, 28), view_height=24)
     camera("approach", (-13, -30, 12), (-1.5, 0, 12), view_height=21)
 

@@ -129,7 +129,7 @@ def _mast(foot):
         dome((0.1, -0.3, 2.3), 0.6, 0.22, _HULL_WHITE, (25, 0, 140))
         with shadowless():
             ball((0, 0, 3.75), 0.14, Plain(ALARM_RED, glow=30), sides=12)
-        point_light((0, 0, 3.75), ALARM_RED, 60, radius=0.15, halo=4)
+        point_light((0, 0, 3.75), ALARM_RED, 60, radius=0.15, halo=2)
 
 
 def _gangway(length, centre):
