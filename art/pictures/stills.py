@@ -16,7 +16,8 @@ from pictures.view import View
 from pipeline.job import Job, Lazy
 
 _THUMBNAIL_PIXELS = (459, 264)
-_MAP_ROW_PIXELS = (1080, 216)
+#: A row of the map, 360 by 72 units, less its margin of 3.
+_MAP_ROW_PIXELS = (1062, 198)
 _BADGE_RADIUS_UNITS = 15
 _BRASS, _NIGHT, _CREAM = "#E3B04B", "#061116", "#F3EBD6"
 

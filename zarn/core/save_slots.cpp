@@ -87,7 +87,7 @@ void SaveSlots::tellObjectsOfSlot() {
     zarn->camera().onLoad(name);
     zarn->theatre().onLoad();
     zarn->inventory().onLoad(name);
-    zarn->locations().onLoad(name);
+    zarn->locations().onLoad();
     zarn->flyers().reset();
 }
 

@@ -22,6 +22,10 @@ public:
 
     bool isOpen() const { return _isOpen; }
     void showScreen(std::string_view) { _isOpen = true; }
+    struct PopupParams {
+        std::string location{};
+    };
+    void showPopup(std::string_view, Callback, const PopupParams&) {}
     void toggle(bool noPicture = false);
     void close(bool keepStageHidden = false);
     std::optional<std::string> getCurrentScreenName() const {

@@ -20,6 +20,8 @@ public:
     void reset() {}
     bool input(const PointerInput&) { return false; }
     void button(const Pondrel::ButtonEvent&) {}
+    void open() {}
+    void close() {}
     bool isOpen() const { return false; }
 };
 

@@ -53,6 +53,10 @@ public:
     void deselectCurrentlySelectedItem() { _selected.reset(); }
 
     void close(bool /*instant*/ = false) {}
+    void open() {}
+    double getY() const { return 0; }
+    std::vector<std::string> getItemsForDisplay() const { return heldItems(); }
+    int countItems() const { return static_cast<int>(heldItems().size()); }
     bool isOpen() const { return false; }
     void hide() {}
     void show() {}

@@ -28,6 +28,7 @@ public:
     void show(const std::vector<Message>& messages) {
         _text = messages.empty() ? "" : messages[0].text;
     }
+    bool currentlyHasMessage() const { return !_text.empty(); }
     void stop() {}
     void hide() { _text.clear(); }
     void toFront() {}

@@ -127,9 +127,7 @@ void Stage::applyStageShader() {
 
 void Stage::makePointsOfInterestCurrent() const {
     zarn->input().setCurrentPOISection(getPOISection());
-    for (const auto& [name, button] : zarn->hud().getButtons()) {
-        zarn->input().registerPointOfInterest(getPOISection(), button, "hud-" + name);
-    }
+    zarn->hud().registerPointsOfInterest(getPOISection());
 }
 
 void Stage::postBuild() {

@@ -23,8 +23,7 @@ bool Highlighter::isUnderDocument(Point point) const {
 }
 
 void Highlighter::pass(Point point) {
-    const auto backZone = zarn->hud().previousStageZone();
-    const bool canHit = !(backZone && backZone->contains(point)) && !isUnderDocument(point);
+    const bool canHit = !zarn->hud().previousStageZone().contains(point) && !isUnderDocument(point);
     if (Stage* window = _stages.modalWindow()) return passOver(*window, point, canHit);
     // Upwards, so that the topmost stage with a hit has the last word.
     for (const auto& stage : _stages.inPlay()) passOver(*stage, point, canHit);
