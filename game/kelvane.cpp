@@ -1,5 +1,10 @@
 #include "game/kelvane.h"
 
+#include "game/scripts/scripts.h"
+#include "game/scripts/tube_station.h"
+#include "game/stages/area0/scripts.h"
+#include "game/stages/introCutscene/scripts.h"
+
 namespace game {
 
 engine::Application application() {
@@ -12,6 +17,10 @@ engine::Application application() {
 
 adventure::ScriptRegistry scripts() {
     adventure::ScriptRegistry registry;
+    addSharedScripts(registry);
+    addTubeStations(registry);
+    intro::addScripts(registry);
+    area0::addScripts(registry);
     return registry;
 }
 

@@ -19,6 +19,11 @@ def shared_script(name, **parameters):
     return {"name": name, "shared": True, **parameters}
 
 
+def close_up_script(back, **parameters):
+    """For a stage that needs only its way back and, perhaps, a `sound` for arriving from there."""
+    return shared_script("closeUp", area=back.split("-")[0], back=back, **parameters)
+
+
 def stage_folder(name):
     return f"game/stages/{name.replace('-', '/')}"
 

@@ -3,7 +3,7 @@
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, show, turn
 from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Sprite, States, Surround
-from pictures.stage import OWN_SCRIPT, Stage, shared_script
+from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location, Solution
 from rooms.lobby.door import FAN_BLADES
 from rooms.lobby.lever_panel import LEVERS, MISSING_LEVER, THROW_DEGREES
@@ -11,6 +11,7 @@ from rooms.lobby.room import lobby
 from rooms.lobby.terminal import KEY_ROWS, NOTE_COUNT
 
 TAMSEL = shared_script("tamsel")
+LOCKER = close_up_script("area0", sound="area0-lockerOpen")
 LEVER_ORDER = (4, 7, 8, 2, 6, 5, 1, 3)
 DOOR_CODE = "DRW"
 
@@ -40,7 +41,7 @@ room = Stage(
     setting=AJAR,
     haze=DAMP_AIR,
     samples=28,
-    scripts=[OWN_SCRIPT, TAMSEL, shared_script("redAlarm", volume=0.12)],
+    scripts=[OWN_SCRIPT, {"name": "opening"}, TAMSEL, shared_script("redAlarm", volume=0.12)],
     props=[
         Overlay("hatchOpen", [turn("hatch lid", x=-100)], reach=16),
         Cutout("doorClosed", "door", keeps_shadow=True),
@@ -209,6 +210,7 @@ renwick_locker = Stage(
         show("renwick clothes"),
         show("renwick light"),
     ],
+    scripts=[LOCKER],
     props=[
         thing("boiler suit", "boiler suit", "It could probably do a shift on its own by now."),
         thing("padlocks", "padlocks", "In order of size. The locker itself wasn't locked."),
@@ -241,7 +243,7 @@ pell_locker = Stage(
     lobby,
     "pell",
     setting=PELL_OPEN,
-    scripts=[shared_script("closeUp", area="area0", back="area0")],
+    scripts=[LOCKER],
     props=[
         thing("blazer", "blazer", "Pressed. He was expecting photographers."),
         thing("portrait", "portrait", "Dr Pell, dedicated by Dr Pell to Dr Pell."),
@@ -273,6 +275,7 @@ memo = Stage(
     "memo",
     setting=[*PELL_OPEN, hide("ribbon")],
     exposure=1.15,
+    scripts=[close_up_script("area0-lockerLeft", sound="generic-paper")],
     props=[thing("memo", "memo", "It reads well enough aloud. It's always the same few gaps.")],
 )
 

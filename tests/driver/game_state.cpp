@@ -37,6 +37,13 @@ Json describe(const Prop& prop) {
          {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}}};
 }
 
+/// The intro is the stage that a new game begins with, and the stages in folders below it.
+bool isIntroPlaying() {
+    const auto& intro = zarn->theatre().firstStageBeforeFirstChapter();
+    const auto stage = currentStageName();
+    return intro && stage && (stage == intro || stage->starts_with(*intro + "-"));
+}
+
 } // namespace
 
 std::optional<std::string> currentStageName() {
@@ -47,7 +54,7 @@ std::optional<std::string> currentStageName() {
 bool isSettled() {
     return !zarn->isSplashActive() && !zarn->input().isDisabled() &&
            !zarn->theatre().isChangingStage() && !zarn->chapters().isChanging() &&
-           !zarn->cinematic().isStarted();
+           !zarn->cinematic().isStarted() && !isIntroPlaying();
 }
 
 Json gameState() {

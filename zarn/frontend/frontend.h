@@ -26,6 +26,7 @@ public:
         std::string location{};
     };
     void showPopup(std::string_view, Callback, const PopupParams&) {}
+    void hidePopup() {}
     void toggle(bool noPicture = false);
     void close(bool keepStageHidden = false);
     std::optional<std::string> getCurrentScreenName() const {

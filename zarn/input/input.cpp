@@ -62,6 +62,7 @@ Input::Input() {
 }
 
 void Input::update(double) {
+    applyLocks();
     _lastJump.reset();
     if (auto section = sectionOnScreen()) setCurrentPOISection(std::move(*section));
     scaleCursor();
@@ -76,6 +77,23 @@ void Input::button(const Pondrel::ButtonEvent& event) {
     if (event.button.find("navigation") == std::string::npos) return;
     if (Pondrel::input().isButtonPressed("manualCursorMovement")) return;
     jumpToNearestPointOfInterest(bearingOf(event.button));
+}
+
+void Input::lockFor(const engine::Owner& owner) {
+    _locks.push_back(owner.lifetime());
+    applyLocks();
+}
+
+void Input::applyLocks() {
+    std::erase_if(_locks, [](const engine::Lifetime& lock) { return !lock.isAlive(); });
+    const bool wasLocked = std::exchange(_isLocked, !_locks.empty() && !zarn->frontend().isOpen());
+    if (_isLocked) {
+        zarn->hud().hide();
+        disable();
+    } else if (wasLocked) {
+        zarn->hud().show();
+        enable();
+    }
 }
 
 void Input::enable() {

@@ -22,6 +22,9 @@ public:
     void enable();
     void disable();
     bool isDisabled() const { return _isDisabled; }
+    /// Keeps input disabled and the HUD hidden until the owner ends or cancels, and gives both back
+    /// when the last such lock has gone. No lock holds while the menu is open.
+    void lockFor(const engine::Owner& owner);
     void enableKeyboard() { _isKeyboardDisabled = false; }
     void disableKeyboard() { _isKeyboardDisabled = true; }
     bool isKeyboardDisabled() const { return _isKeyboardDisabled; }
@@ -53,11 +56,14 @@ public:
 private:
     std::string sectionOrCurrent(std::string_view section) const;
     void step(int direction);
+    void applyLocks();
 
     PointsOfInterest _points;
     std::string _section;
     int _index = 0;
     std::optional<Jump> _lastJump;
+    std::vector<engine::Lifetime> _locks;
+    bool _isLocked = false;
     bool _isDisabled = false;
     bool _isKeyboardDisabled = false;
 };

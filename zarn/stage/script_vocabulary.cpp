@@ -3,9 +3,11 @@
 #include "engine/time/timers.h"
 #include "zarn/audio/audio.h"
 #include "zarn/chapters/chapters.h"
+#include "zarn/input/input.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/language/language.h"
 #include "zarn/libs/random/random.h"
+#include "zarn/libs/settings/settings.h"
 #include "zarn/locations/locations.h"
 #include "zarn/messages/messages.h"
 #include "zarn/stage/stage_config.h"
@@ -39,6 +41,12 @@ void ScriptVocabulary::every(Duration period, Callback callback) const {
     _stage->performWithDelay(period, std::move(callback), engine::forever);
 }
 
+Callback ScriptVocabulary::whileHere(Callback callback) const {
+    return _stage->owner().guard([stage = _stage, callback = std::move(callback)] {
+        if (stage->isInPlay() && callback) callback();
+    });
+}
+
 void ScriptVocabulary::tween(const Target& target, Tween tween, std::string name) const {
     _stage->newTransition(target, std::move(tween), Stage::TransitionKind::To, std::move(name));
 }
@@ -56,7 +64,7 @@ void ScriptVocabulary::play(std::string_view sound, PlayOptions options) {
 }
 
 void ScriptVocabulary::play(std::string_view sound, Callback then) const {
-    play(sound, {.onComplete = {_stage->owner(), std::move(then)}});
+    play(sound, {.onComplete = {_stage->owner(), whileHere(std::move(then))}});
 }
 
 void ScriptVocabulary::stopSound(std::string_view sound, std::optional<Duration> fade) {
@@ -110,6 +118,14 @@ void ScriptVocabulary::leaveChapter(int chapter, std::string_view stageName) {
     } else {
         changeStage(stageName);
     }
+}
+
+void ScriptVocabulary::lockPlayerOut(const Owner& owner) {
+    zarn->input().lockFor(owner);
+}
+
+bool ScriptVocabulary::isSettingOn(std::string_view key) {
+    return Pondrel::settings().isOn(key);
 }
 
 int ScriptVocabulary::randomInRange(int min, int max) {

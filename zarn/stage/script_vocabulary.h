@@ -77,6 +77,9 @@ protected:
     void after(Duration delay, std::string name, Callback callback) const;
     void every(Duration period, Callback callback) const;
     void cancelTimer(std::string_view name) const { _stage->cancelTimer(name); }
+    /// For a callback that is handed to something that outlives the stage: it does nothing once
+    /// the player has left.
+    Callback whileHere(Callback callback) const;
 
     /// A prop's picture, or any display object.
     struct Target : Handle<engine::DisplayObject> {
@@ -117,6 +120,12 @@ protected:
     /// Leaves by an area's exit: through the next title card while `chapter` is the one in play,
     /// and directly ever after.
     static void leaveChapter(int chapter, std::string_view stageName);
+
+    // The player
+
+    /// Hides the HUD and disables input until the owner ends or cancels.
+    static void lockPlayerOut(const Owner& owner);
+    static bool isSettingOn(std::string_view key);
 
     // Chance
 

@@ -10,7 +10,8 @@ namespace adventure {
 void StageScript::attach(Stage& stage, std::shared_ptr<const ScriptEntry> entry) {
     _stage = &stage;
     _entry = std::move(entry);
-    _clicks.clear();
+    _presses.clear();
+    _releases.clear();
     for (const auto& standIn : _standIns) standIn->attach(stage, _entry);
 }
 
@@ -27,28 +28,56 @@ StageScript& StageScript::standIn(std::shared_ptr<StageScript> script) {
     return *_standIns.emplace_back(std::move(script));
 }
 
-void StageScript::addClick(std::string_view propID, std::function<void(Prop&)> action) {
-    // Asked for so that a misspelt ID is reported.
-    prop(propID);
-    _clicks.push_back({std::string(propID), std::move(action)});
+void StageScript::onPress(std::string_view propID, PropAction action) {
+    bind(_presses, propID, std::move(action));
 }
 
-// A copy, as a shared script's clicks are replaced when the action changes stage.
-std::optional<StageScript::Click> StageScript::clickOn(const Prop& prop) const {
-    const auto found = std::ranges::find(_clicks, prop.getID(), &Click::propID);
-    if (found == _clicks.end() || prop.getStage() != _stage) return std::nullopt;
-    return *found;
+void StageScript::onClick(std::string_view propID, PropAction action) {
+    bind(_releases, propID, std::move(action));
+}
+
+void StageScript::lightWhileHeld(std::string_view propID) {
+    props(propID).setLit(false);
+    onPress(propID, [](Prop& held) { held.setLit(true); });
+    onClick(propID, [](Prop& held) { held.setLit(false); });
+}
+
+void StageScript::bind(Bindings& bindings, std::string_view propID, PropAction action) {
+    // Asked for so that a misspelt ID is reported.
+    prop(propID);
+    bindings.push_back({std::string(propID), std::move(action)});
+}
+
+bool StageScript::isClickable(const Prop& prop) const {
+    const auto isIn = [&](const Bindings& bindings) {
+        return std::ranges::count(bindings, prop.getID(), &Binding::propID) > 0;
+    };
+    return prop.getStage() == _stage && (isIn(_presses) || isIn(_releases));
+}
+
+// It takes a copy, as a shared script's bindings are replaced when an action changes stage.
+void StageScript::run(Bindings bindings, Prop& prop) {
+    for (const Binding& binding : bindings) {
+        if (prop && prop.is(binding.propID)) binding.action(prop);
+    }
 }
 
 void StageScript::handlePress(Prop& prop, Point point) {
-    if (clickOn(prop)) stage().setFocus(prop);
-    onPropPress(prop, point);
+    // While a prop has the focus, a second finger anywhere on the stage presses it again.
+    const bool isHeldAlready = _held == &prop && stage().getFocus() == &prop;
+    if (isClickable(prop) && !isHeldAlready) {
+        _held = &prop;
+        stage().setFocus(prop);
+        run(_presses, prop);
+    }
+    if (prop) onPropPress(prop, point);
 }
 
 void StageScript::handleRelease(Prop& prop, Point point) {
-    if (const auto click = clickOn(prop)) {
+    if (isClickable(prop)) {
+        _held = nullptr;
         stage().clearFocus();
-        click->action(prop);
+        run(_releases, prop);
     }
     if (prop) onPropRelease(prop, point);
 }

@@ -61,7 +61,7 @@ public:
     virtual bool canPuzzleBeReset() { return false; }
     virtual void resetPuzzle() {}
 
-    /// For the theatre: a press or release, for the script's `onClick`s and then its callback.
+    /// For the theatre: a press or release, for the actions bound to it and then the callback.
     void handlePress(Prop& prop, Point point);
     void handleRelease(Prop& prop, Point point);
 
@@ -76,36 +76,47 @@ protected:
         return static_cast<Script&>(standIn(std::make_shared<Script>()));
     }
 
-    /// Makes the props of an ID clickable: a press gives one the focus, and the release takes it
-    /// back and runs the action, which may take the Prop. Call it from `onBuild`.
-    template <typename Action>
-    void onClick(std::string_view propID, Action action) {
-        if constexpr (std::is_invocable_v<Action&, Prop&>) {
-            addClick(propID, std::move(action));
-        } else {
-            addClick(propID, [action = std::move(action)](Prop&) { action(); });
-        }
-    }
+    /// What to do with a prop: a function that takes the Prop, or nothing.
+    struct PropAction : std::function<void(Prop&)> {
+        template <std::invocable<Prop&> Action>
+        PropAction(Action action) : function(std::move(action)) {}
+        template <std::invocable Action>
+        PropAction(Action action) : function([action = std::move(action)](Prop&) { action(); }) {}
+    };
+
+    // These three make the props of an ID clickable: a press gives one the focus, and the release
+    // takes it back. Call them from `onBuild`.
+
+    void onPress(std::string_view propID, PropAction action);
+    /// The action runs at the release.
+    void onClick(std::string_view propID, PropAction action);
+    /// The props are lit while they are held, and at no other time.
+    void lightWhileHeld(std::string_view propID);
 
 private:
     friend class Stage;
 
-    struct Click {
+    struct Binding {
         std::string propID;
-        std::function<void(Prop&)> action;
+        PropAction action;
     };
+    using Bindings = std::vector<Binding>;
 
     void attach(Stage& stage, std::shared_ptr<const ScriptEntry> entry);
-    void addClick(std::string_view propID, std::function<void(Prop&)> action);
-    std::optional<Click> clickOn(const Prop& prop) const;
+    void bind(Bindings& bindings, std::string_view propID, PropAction action);
+    bool isClickable(const Prop& prop) const;
+    static void run(Bindings bindings, Prop& prop);
     StageScript& standIn(std::shared_ptr<StageScript> script);
 
-    std::vector<Click> _clicks;
+    Bindings _presses;
+    Bindings _releases;
+    const Prop* _held = nullptr;
     std::vector<std::shared_ptr<StageScript>> _standIns;
 };
 
 /// A script of which there is one for the whole run, lent to every stage that lists it as shared.
-/// It keeps its fields across stages and slots; `stage()` is the stage that built it last.
+/// It keeps its fields across stages and slots; `stage()` is the stage that built it last. So the
+/// `onDestroy` of the stage that was left can come after the `onBuild` of the next.
 class SharedScript : public StageScript {
 protected:
     /// For timers and sound completions that must outlive the stage.

@@ -1,4 +1,5 @@
 #include "tests/driver/test_game.h"
+#include "tests/game/data/awaited_stages.h"
 #include "tests/game/data/references.h"
 #include "zarn/core/core.h"
 #include "zarn/theatre/theatre.h"
@@ -10,20 +11,6 @@ namespace test {
 namespace {
 
 using adventure::zarn;
-
-/// Stages that the configuration names and the game does not have yet. Each must leave this list
-/// when it arrives.
-const std::set<std::string> awaitedStages{"area0",
-                                          "area0-abcPuzzle",
-                                          "area0-book",
-                                          "area0-levers",
-                                          "area0-locker",
-                                          "area0-lockerLeft",
-                                          "area0-lockerLeft-clue",
-                                          "credits",
-                                          "frontend-mainMenu",
-                                          "introCutscene",
-                                          "introCutscene-video"};
 
 /// A line for each name in the running game's data that leads nowhere.
 std::vector<std::string> danglingNames() {

@@ -53,6 +53,7 @@ constexpr Rule rules[] = {
     {"locations", "**/unlockSound", Kind::Sound},
     {"locations", "**/itemExamineUnlock|inventoryItemUnlock|inventoryItemsUnlock", Kind::Item},
     {"notifications", "**/cameraTutorialStages", Kind::Stage},
+    {"speech", "#", Kind::Sound},
     {"subtitles", "lines/#", Kind::Sound},
     {"theatre", "firstStage|firstStageBeforeFirstChapter|cursorDisabledStages", Kind::Stage},
     {"theatre", "stages/#", Kind::Stage},
@@ -61,8 +62,9 @@ constexpr Rule rules[] = {
 
 /// The calls by which a script names things, as far as it writes the names out whole.
 constexpr std::pair<const char*, Kind> calls[] = {
-    {R"((?:play|stopSound)\()", Kind::Sound},
-    {R"((?:changeStage|openWindow|cameFrom|setPreviousStageName)\(|BackTo\{)", Kind::Stage},
+    {R"((?:play|stopSound)\(|sound = )", Kind::Sound},
+    {R"((?:changeStage|openWindow|cameFrom|setPreviousStageName)\(|BackTo\{|leaveFor = |leaveChapter\(\d, )",
+     Kind::Stage},
     {R"((?:pickUp|drop|hasPickedUp)\(|item [!=]= )", Kind::Item},
 };
 
@@ -153,6 +155,8 @@ private:
             add(Kind::Script, script->shared ? ScriptRegistry::sharedModulePath(script->name)
                                              : ScriptRegistry::modulePath(_folder, script->name));
         }
+        add(Kind::Stage, _data, "scripts/back");
+        add(Kind::Sound, _data, "scripts/sound");
         for (const std::string& name : namesAt(_data, "props/config")) {
             const std::string builtIn = "zarn/assets/props/" + name + ".prop";
             if (!Pondrel::files().exists(builtIn)) add(Kind::File, _folder + "/" + name + ".prop");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/script.h"
+
+namespace game {
+
+/// Anything that can be switched on and off. What is started on one here ends with the stage.
+using Lamp = std::function<void(bool isLit)>;
+
+Lamp shownWhenLit(PropList props);
+/// For props that cover a lit lamp in the background with an unlit one.
+Lamp hiddenWhenLit(PropList props);
+
+struct Rhythm {
+    /// How long the lamp stays lit, and how long dark.
+    Duration beat = 500ms;
+    bool startsLit = false;
+    /// Give one in order to stop the blinking with `cancelTimer`.
+    std::string timerName{};
+};
+
+void blink(Stage& stage, const Lamp& lamp, const Rhythm& rhythm = {});
+/// Blinks the "batteryLight" of a dictaphone, if the stage shows one.
+void blinkBatteryLight(Stage& stage);
+
+struct Flicker {
+    /// What the time between flashes is multiplied by at each.
+    double quickening = 0.75;
+    /// For when the lamp stays lit.
+    Callback onLit{};
+};
+
+/// Flashes a dark lamp a few times, faster and faster and with a crackle, and leaves it lit.
+void flickerOn(Stage& stage, const Lamp& lamp, const Flicker& flicker = {});
+
+} // namespace game
