@@ -156,7 +156,6 @@ void Core::postInit() {
     language().postInit();
     photoAlbum().postInit();
     cinematic().postInit();
-    notifications().postInit();
     hints().postInit();
 }
 

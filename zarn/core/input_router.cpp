@@ -40,6 +40,12 @@ bool areFlyersInReach() {
     return zarn->theatre().getCurrentStage() && !isDragging();
 }
 
+/// A document or the hint list that is being dragged hears of its release, whatever it ends under.
+bool finishDrag(const PointerInput& input) {
+    if (zarn->flyers().isFlyerInHand()) return zarn->flyers().input(input);
+    return zarn->hints().isListHeld() && zarn->hints().input(input);
+}
+
 void dismissCaption() {
     zarn->messages().stop();
     zarn->messages().hide();
@@ -124,7 +130,7 @@ void InputRouter::touch(const PointerInput& input) {
         return !zarn->photoAlbum().isOpen() && !zarn->frontend().isOpen();
     };
     const bool isTaken =
-        zarn->frontend().input(input) || zarn->cinematic().input(input) ||
+        zarn->frontend().input(input) || zarn->cinematic().input(input) || finishDrag(input) ||
         zarn->notifications().input(input) || zarn->photoAlbum().input(input) ||
         zarn->messages().input(input) ||
         (areFlyersInReach() && !zarn->hud().isPositionOverBackButton(input.position) &&

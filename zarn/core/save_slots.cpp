@@ -89,6 +89,8 @@ void SaveSlots::tellObjectsOfSlot() {
     zarn->inventory().onLoad(name);
     zarn->locations().onLoad();
     zarn->flyers().reset();
+    zarn->hints().reset();
+    zarn->notifications().onLoad();
 }
 
 void SaveSlots::reset(Core::ResetOptions options) {

@@ -47,6 +47,11 @@ Flyers::Flyers()
 
 Flyers::~Flyers() = default;
 
+void Flyers::hide() {
+    releaseCurrentFlyer();
+    _visual->isVisible = false;
+}
+
 Flyer* Flyers::createFlyer(FlyerParams params) {
     if (params.name.empty()) {
         params.name = Pondrel::random().string(randomNameLength, {.includeSpaces = false});
@@ -214,17 +219,23 @@ void Flyers::releaseCurrentFlyer() {
     _lastTouchedFlyer = nullptr;
 }
 
+bool Flyers::isFlyerInHand() const {
+    return _primaryFlyer && _primaryFlyer->isHeld();
+}
+
+bool Flyers::reachesCloseButton(Point pointer) const {
+    return !isFlyerInHand() && _panel && _panel->isOverCloseButton(pointer);
+}
+
 bool Flyers::hover(const PointerInput& input) {
     if (zarn->photoAlbum().isOpen()) return false;
-    const bool isHolding = _primaryFlyer && _primaryFlyer->isHeld();
-    const bool isOnCloseButton = !isHolding && _panel && _panel->isOverCloseButton(input.position);
+    const bool isOnCloseButton = reachesCloseButton(input.position);
     if (_panel) _panel->highlightCloseButton(isOnCloseButton);
     return isOnCloseButton || offer(input) || pointInPanel(input.position);
 }
 
 bool Flyers::input(const PointerInput& input) {
-    const bool isHolding = _primaryFlyer && _primaryFlyer->isHeld();
-    const bool isOnCloseButton = !isHolding && _panel && _panel->isOverCloseButton(input.position);
+    const bool isOnCloseButton = reachesCloseButton(input.position);
     if (_panel) _panel->highlightCloseButton(isOnCloseButton && !input.isRelease());
     const bool isOnFlyer = !isOnCloseButton && offer(input);
     const bool isTaken = isOnFlyer || pointInPanel(input.position);

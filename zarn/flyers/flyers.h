@@ -19,7 +19,7 @@ public:
     void update(double dt);
     /// Closes everything, for a new game or another slot.
     void reset() { removeAllFlyers(); }
-    void hide() { _visual->isVisible = false; }
+    void hide();
     void show() { _visual->isVisible = true; }
 
     /// Null when a flyer of that name is open already.
@@ -52,7 +52,7 @@ public:
     bool tap(const engine::TapEvent& event);
     /// Makes the player let go of the flyer in hand.
     void releaseCurrentFlyer();
-    bool hasPrimaryFlyer() const { return _primaryFlyer; }
+    bool isFlyerInHand() const;
     const Flyer* getLastTouchedFlyer() const { return _lastTouchedFlyer; }
     void setLastTouchedFlyer(Flyer& flyer) { _lastTouchedFlyer = &flyer; }
 
@@ -63,6 +63,7 @@ private:
     std::vector<Flyer*> fromTheTop() const;
     bool offer(const PointerInput& input);
     void forgetPrimaryFlyer();
+    bool reachesCloseButton(Point pointer) const;
     void closePanelIfAsked(Point release);
     void rememberPositions();
     void sendAllFlyersToFront();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object.h"
+#include "zarn/flags/flags.h"
 #include "zarn/pointer_input.h"
 
 #include <map>
@@ -39,7 +40,7 @@ public:
         if (hasItemBeenPickedUp(id)) _items.find(id)->second = 0;
         if (_selected == id) deselectCurrentlySelectedItem();
     }
-    bool hasItemBeenPickedUp(std::string_view id) const { return _items.contains(id); }
+    bool hasItemBeenPickedUp(std::string_view id, const Slot& = {}) const { return _items.contains(id); }
     std::vector<std::string> heldItems() const {
         std::vector<std::string> ids;
         for (const auto& [id, count] : _items) {

@@ -19,6 +19,7 @@
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
 #include "zarn/ui/panel.h"
+#include "zarn/ui/scrolling.h"
 
 #include <cmath>
 
@@ -120,14 +121,7 @@ void MapScreen::update() {
     if (!isInteractDown()) _isFinishingPress = false;
     if (!isOpen()) return;
     _visual->toFront();
-    if (device().isDesktop() || device().isWeb()) scrollByWheel();
-}
-
-void MapScreen::scrollByWheel() {
-    const double step =
-        settings().number("mouseScrollSpeed") * (settings().isOn("mouseInvertY") ? -1 : 1);
-    if (Pondrel::input().wasButtonJustPressed("scrollDown")) _list->scrollTo(_list->y() - step);
-    if (Pondrel::input().wasButtonJustPressed("scrollUp")) _list->scrollTo(_list->y() + step);
+    if (const double step = ui::wheelScroll()) _list->scrollTo(_list->y() + step);
 }
 
 bool MapScreen::input(const PointerInput& input) {

@@ -39,7 +39,6 @@ private:
     };
 
     void addTitle(Point position);
-    void scrollByWheel();
     void press(Point point);
     void release(Point point);
     void closeByClickOutside();

@@ -2,6 +2,7 @@
 
 #include "engine/display/display.h"
 #include "zarn/core/core.h"
+#include "zarn/fonts/fonts.h"
 #include "zarn/libs/settings/settings.h"
 
 namespace adventure::ui {
@@ -13,6 +14,23 @@ Handle<engine::Shape> newPanel(const Handle<engine::Group>& parent, Point centre
     panel->strokeColour = palette::rim;
     panel->strokeWidth = palette::rimWidth;
     return panel;
+}
+
+Handle<engine::Shape> newTintedPanel(const Handle<engine::Group>& parent, Point centre, Size size,
+                                     Rgba colour, Rgba rim) {
+    const auto panel = newPanel(parent, centre, size, zarn->modeColour(colour));
+    panel->strokeColour = zarn->modeColour(rim);
+    return panel;
+}
+
+Handle<engine::Text> newLabel(const Handle<engine::Group>& parent, engine::TextOptions options) {
+    constexpr double dyslexicScale = 0.75;
+    if (Pondrel::settings().isOn("accessibilityOpenDyslexicFontEnabled")) {
+        options.fontSize *= dyslexicScale;
+    }
+    options.font = zarn->fonts().get(options.font);
+    options.colour = zarn->modeColour(options.colour);
+    return display().newText(parent, std::move(options));
 }
 
 double panelWidth() {

@@ -2,6 +2,7 @@
 
 #include "engine/display/group.h"
 #include "engine/display/shape.h"
+#include "engine/display/text.h"
 #include "zarn/palette.h"
 #include "zarn/types.h"
 
@@ -10,6 +11,14 @@ namespace adventure::ui {
 /// A dark plate with a brass rim.
 Handle<engine::Shape> newPanel(const Handle<engine::Group>& parent, Point centre, Size size,
                                Rgba colour = palette::panel);
+
+/// The same with the player's colour mode worked into its colours, so that it needs no filter.
+Handle<engine::Shape> newTintedPanel(const Handle<engine::Group>& parent, Point centre, Size size,
+                                     Rgba colour = palette::panel, Rgba rim = palette::rim);
+
+/// A text in the player's colour mode, made smaller for the wide dyslexia-friendly font. The
+/// options name the font by its key.
+Handle<engine::Text> newLabel(const Handle<engine::Group>& parent, engine::TextOptions options);
 
 /// The width of a panel that fills the screen between the HUD's buttons.
 double panelWidth();
