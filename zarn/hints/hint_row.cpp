@@ -17,7 +17,8 @@ constexpr double statusWidth = 56;
 Handle<engine::Group> newArrow(const Handle<engine::Group>& parent) {
     const auto arrow = display().newGroup(parent);
     const double rise = arrowReach / 2;
-    const auto line = display().newLine(arrow, {{-arrowReach, rise}, {0, -rise}, {arrowReach, rise}});
+    const auto line =
+        display().newLine(arrow, {{-arrowReach, rise}, {0, -rise}, {arrowReach, rise}});
     line->strokeWidth = 1.5;
     line->strokeColour = zarn->modeColour(palette::brass);
     return arrow;

@@ -42,9 +42,9 @@ bool writeWalkthroughPage(const std::vector<HintStep>& hints) {
     bool arePicturesCopied = true;
     for (const HintStep& step : hints) {
         if (step.location && step.location != location) {
-            page += fmt::format(R"({}<h1 style="text-align: center;">{}</h1>)",
-                                location ? "<br><br>" : "",
-                                Utilities::splitCamelCase(*step.location));
+            page +=
+                fmt::format(R"({}<h1 style="text-align: center;">{}</h1>)",
+                            location ? "<br><br>" : "", Utilities::splitCamelCase(*step.location));
             location = step.location;
         }
         page += fmt::format("[bra_toggle collapsable='yes' caption='{}']{}{}[/bra_toggle]\n",

@@ -40,7 +40,9 @@ public:
         if (hasItemBeenPickedUp(id)) _items.find(id)->second = 0;
         if (_selected == id) deselectCurrentlySelectedItem();
     }
-    bool hasItemBeenPickedUp(std::string_view id, const Slot& = {}) const { return _items.contains(id); }
+    bool hasItemBeenPickedUp(std::string_view id, const Slot& = {}) const {
+        return _items.contains(id);
+    }
     std::vector<std::string> heldItems() const {
         std::vector<std::string> ids;
         for (const auto& [id, count] : _items) {

@@ -75,7 +75,9 @@ bool Notification::canShow() const {
     const Stage* stage = zarn->theatre().getCurrentStage();
     if (stage && _record.onlyInStage) return tableContains(*_record.onlyInStage, stage->getName());
 
-    const auto wasPickedUp = [](const auto& id) { return zarn->inventory().hasItemBeenPickedUp(id); };
+    const auto wasPickedUp = [](const auto& id) {
+        return zarn->inventory().hasItemBeenPickedUp(id);
+    };
     if (std::ranges::any_of(_record.clearOnPickup, wasPickedUp)) return false;
     return !(_record.showOnFirstPhoto && zarn->flags().isSet(Camera::firstPhotoTaken));
 }

@@ -96,7 +96,8 @@ bool Notifications::input(const PointerInput& input) {
 }
 
 bool Notifications::covers(Point point) const {
-    return std::ranges::any_of(_queue, [point](const auto& card) { return card->pointInBounds(point); });
+    return std::ranges::any_of(_queue,
+                               [point](const auto& card) { return card->pointInBounds(point); });
 }
 
 } // namespace adventure
