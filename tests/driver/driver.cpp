@@ -227,6 +227,7 @@ void Driver::goTo(Words& words) {
     auto& theatre = zarn->theatre();
     const std::string name = words.word();
     theatre.finishStageChange();
+    zarn->frontend().hidePopup();
     if (zarn->frontend().isOpen()) {
         // Closing the menu resumes the slot, so the slot is first told where it is.
         zarn->flags().set(adventure::Theatre::currentStageFlag, theatre.getStagePath(name));

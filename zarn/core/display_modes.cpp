@@ -1,11 +1,12 @@
 // The part of Core that puts colour modes, filters and masks on display objects.
 
-#include "zarn/core/core.h"
+#include "zarn/core/display_modes.h"
 
 #include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "engine/time/clock.h"
 #include "zarn/build.h"
+#include "zarn/core/core.h"
 #include "zarn/hud/hud.h"
 #include "zarn/libs/colour/colour.h"
 #include "zarn/libs/cursor/cursor.h"
@@ -20,9 +21,13 @@ namespace {
 using Pondrel::Colour;
 using Pondrel::settings;
 
-bool canFilter(Core::Object object) {
-    return object->hasFill() && settings().isOn("graphicsShadersEnabled") &&
+bool canFilter() {
+    return settings().isOn("graphicsShadersEnabled") &&
            !Pondrel::device().willGPUHaveIssuesWithCaptures();
+}
+
+bool canFilter(Core::Object object) {
+    return object->hasFill() && canFilter();
 }
 
 std::optional<engine::Effect> chosenMode() {
@@ -51,6 +56,11 @@ void Core::applyModeFilter(Object object, bool isStage) {
     if (!isStage && settings().isOn("graphicsExtraModeOnlyAppliedToStage")) return;
     object->modeEffect = chosenMode();
     matchCursorHighlight(object->modeEffect.value_or(engine::Effect{}).name);
+}
+
+std::optional<engine::Effect> interfaceModeFilter() {
+    if (!canFilter() || settings().isOn("graphicsExtraModeOnlyAppliedToStage")) return std::nullopt;
+    return chosenMode();
 }
 
 Rgba Core::modeColour(Rgba colour) const {

@@ -22,10 +22,9 @@
 #include "zarn/libs/steam/steam.h"
 #include "zarn/libs/terminal/terminal.h"
 #include "zarn/libs/time/time.h"
+#include "zarn/libs/utilities/text.h"
 #include "zarn/libs/web/endpoints.h"
 #include "zarn/theatre/theatre.h"
-
-#include <algorithm>
 
 namespace adventure::startUp {
 namespace {
@@ -57,9 +56,7 @@ void resetGame() {
 }
 
 void importGame(const Owner& owner, const std::string& code) {
-    std::string id = code;
-    std::ranges::transform(id, id.begin(),
-                           [](unsigned char letter) { return std::toupper(letter); });
+    const std::string id = Pondrel::Utilities::toUpper(code);
     Pondrel::cloud().download(owner, id, [code](const Json& record) {
         const auto game = ExportedGame::fromPayload(record);
         if (!game || !zarn->importGame(*game)) return terminal().print("Import failed:", code);

@@ -1,43 +1,75 @@
 #pragma once
 
 #include "engine/display/display_object.h"
+#include "zarn/frontend/popup_call.h"
 #include "zarn/pointer_input.h"
 
-#include <map>
-#include <string>
-
-namespace Pondrel {
-struct ButtonEvent;
-}
+#include <vector>
 
 namespace adventure {
 
-/// The menus.
+namespace menu {
+class Backdrop;
+class Popup;
+class Screen;
+struct FrontendConfig;
+} // namespace menu
+
+/// The menus. Opening them puts the game's stage away and closing them builds it anew. One screen
+/// shows at a time, and at most one popup, which can also stand over the game; whichever is on top
+/// takes all pointer input.
 class Frontend {
 public:
-    void postInit() {}
-    void update(double) {}
-    bool input(const PointerInput&) { return _isOpen; }
-    bool tap(const engine::TapEvent&) { return _isOpen; }
+    Frontend();
+    ~Frontend();
+    void postInit();
+    void update(double dt);
+    bool input(const PointerInput& input);
+    bool tap(const engine::TapEvent&) const { return static_cast<bool>(topLayer()); }
+    void toFront();
 
     bool isOpen() const { return _isOpen; }
-    void showScreen(std::string_view) { _isOpen = true; }
-    struct PopupParams {
-        std::string location{};
-    };
-    void showPopup(std::string_view, Callback, const PopupParams&) {}
-    void hidePopup() {}
-    void toggle(bool noPicture = false);
+    /// Opens the menu, or closes it and starts or resumes play.
+    void toggle(bool noThumbnail = false);
+    /// Takes the menu away without loading anything. A popup stays.
     void close(bool keepStageHidden = false);
-    std::optional<std::string> getCurrentScreenName() const {
-        return _isOpen ? std::optional<std::string>("mainMenu") : std::nullopt;
-    }
-    std::optional<std::string> getCurrentPopupName() const { return {}; }
+
+    /// "mainMenu", "loadGame", "settings", "credits" or "controls".
+    void showScreen(std::string_view name);
+    /// The names are in "popups/popups.cpp". Any popup that is showing gives way.
+    void showPopup(std::string_view name, PopupCallback callback = {},
+                   const PopupArguments& arguments = {});
+    void hidePopup();
+
+    /// The screen shown last, even when the menu has closed since.
+    menu::Screen* getCurrentScreen() const { return _currentScreen; }
+    menu::Popup* getCurrentPopup() const { return _currentPopup; }
+    /// Nothing while the menu is closed.
+    std::optional<std::string> getCurrentScreenName() const;
+    std::optional<std::string> getCurrentPopupName() const;
     /// The popup, or else the screen, that has the pointer; empty during play.
-    Handle<engine::DisplayObject> topLayer() const { return {}; }
+    Handle<engine::DisplayObject> topLayer() const;
+
+    const menu::FrontendConfig& config() const { return *_config; }
+
+    void startAdjustingVolume() { _isVolumeBeingAdjusted = true; }
+    void stopAdjustingVolume() { _isVolumeBeingAdjusted = false; }
+    bool isVolumeBeingAdjusted() const { return _isVolumeBeingAdjusted; }
 
 private:
+    void open(bool noThumbnail);
+    void play();
+    void offerFullScreen();
+    menu::Screen* topScreen() const;
+
+    std::unique_ptr<const menu::FrontendConfig> _config;
+    std::unique_ptr<menu::Backdrop> _backdrop;
+    std::vector<std::unique_ptr<menu::Screen>> _screens;
+    std::vector<std::unique_ptr<menu::Popup>> _popups;
+    menu::Screen* _currentScreen = nullptr;
+    menu::Popup* _currentPopup = nullptr;
     bool _isOpen = false;
+    bool _isVolumeBeingAdjusted = false;
 };
 
 } // namespace adventure

@@ -19,6 +19,10 @@ bool isLetterOrDigit(char character) {
     return isUpper(character) || isLower(character) || (character >= '0' && character <= '9');
 }
 
+char upper(char character) {
+    return isLower(character) ? static_cast<char>(character - 'a' + 'A') : character;
+}
+
 char lower(char character) {
     return isUpper(character) ? static_cast<char>(character - 'A' + 'a') : character;
 }
@@ -68,6 +72,12 @@ std::vector<std::string> splitString(std::string_view text, std::string_view sep
 std::string toLower(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), lower);
+    return result;
+}
+
+std::string toUpper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), upper);
     return result;
 }
 

@@ -14,6 +14,7 @@ std::string trimWhitespace(std::string_view text);
 /// Splits at every one of the separators, and drops empty fields.
 std::vector<std::string> splitString(std::string_view text, std::string_view separators = ":");
 std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);
 std::string capitaliseFirstLetter(std::string_view text);
 std::string decapitaliseFirstLetter(std::string_view text);
 /// "pickUpItem" gives "Pick Up Item".
