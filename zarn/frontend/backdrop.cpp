@@ -16,13 +16,15 @@ Backdrop::Backdrop(const FrontendConfig& config)
     : _stageName(config.stage), _visual(display().newGroup()) {
     const engine::Screen& screen = display().screen();
     if (config.image) {
-        const auto image = display().newImageRect(_visual, "game/images/" + *config.image, imageSize);
+        const auto image =
+            display().newImageRect(_visual, "game/images/" + *config.image, imageSize);
         image->setPosition(screen.centre());
         zarn->applyModeFilter(image, /*isStage=*/true);
     }
     if (config.colour) {
         display()
-            .newRect(_visual, screen.centre(), {2 * screen.contentWidth(), 2 * screen.contentHeight()})
+            .newRect(_visual, screen.centre(),
+                     {2 * screen.contentWidth(), 2 * screen.contentHeight()})
             ->setFillColour(zarn->modeColour(*config.colour));
     }
     hide();

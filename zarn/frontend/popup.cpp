@@ -34,9 +34,12 @@ void Popup::build() {
     if (_params.hasShade) {
         // Tall enough to go on covering the screen when a text field lifts it.
         const Size screen = display().screen().contentSize();
-        display().newRect(group, {}, {screen.width, 2 * screen.height})->setFillColour(palette::shade);
+        display()
+            .newRect(group, {}, {screen.width, 2 * screen.height})
+            ->setFillColour(palette::shade);
     }
-    _back = display().newRoundedRect(group, {}, {_params.width, _params.height}, _params.cornerRadius);
+    _back =
+        display().newRoundedRect(group, {}, {_params.width, _params.height}, _params.cornerRadius);
     _back->setFillColour(_params.backColour);
     _back->strokeColour = _params.strokeColour;
     _back->strokeWidth = _params.strokeWidth;
@@ -64,7 +67,8 @@ void Popup::build() {
 
 void Popup::makeTitle() {
     if (_params.title.empty() && _params.titleImage) {
-        _title = display().newImageRect(getVisual(), _params.titleImage->path, _params.titleImage->size);
+        _title =
+            display().newImageRect(getVisual(), _params.titleImage->path, _params.titleImage->size);
         return;
     }
     _title = newText(getVisual(), {.text = _params.title,
@@ -75,7 +79,8 @@ void Popup::makeTitle() {
 
 void Popup::layOut() {
     if (!_buttons.empty()) {
-        const double needed = titleBand + _caption->height() + _params.spaceBelowCaption + buttonBand;
+        const double needed =
+            titleBand + _caption->height() + _params.spaceBelowCaption + buttonBand;
         _back->setSize({_params.width, std::max(_params.height, needed)});
         _caption->y = (titleBand - buttonBand - _params.spaceBelowCaption) / 2;
     }

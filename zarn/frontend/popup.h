@@ -40,7 +40,8 @@ struct PopupParams {
 };
 
 /// A box in the middle of the screen with a title, a caption and a row of buttons. The origin of
-/// its group is the middle of the box. A popup with parts of its own adds them after `Popup::build`.
+/// its group is the middle of the box. A popup with parts of its own adds them after
+/// `Popup::build`.
 class Popup : public Screen {
 public:
     Popup(std::string name, PopupParams params);

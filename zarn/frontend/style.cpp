@@ -13,7 +13,8 @@ const FrontendConfig& config() {
 }
 
 Type Type::accessible(double factor) const {
-    return Pondrel::settings().isOn("accessibilityOpenDyslexicFontEnabled") ? scaled(factor) : *this;
+    return Pondrel::settings().isOn("accessibilityOpenDyslexicFontEnabled") ? scaled(factor)
+                                                                            : *this;
 }
 
 Type typeOf(std::string_view role) {

@@ -18,8 +18,9 @@ Button::Button(Screen& screen, Params params)
     : Element(screen, params.id, std::move(params.listener)) {
     _label = newText(group(),
                      {.text = params.text, .type = params.type, .align = engine::Align::Centre});
-    const Size size{params.width.value_or(_label->width() + 2 * margin),
-                    std::max(params.type.size * heightInEms, params.isBoxed ? boxedHeight : leastHeight)};
+    const Size size{
+        params.width.value_or(_label->width() + 2 * margin),
+        std::max(params.type.size * heightInEms, params.isBoxed ? boxedHeight : leastHeight)};
     _back = display().newRoundedRect(group(), {}, size, palette::cornerRadius);
     _back->setFillColour(palette::deep);
     _back->strokeWidth = palette::rimWidth;

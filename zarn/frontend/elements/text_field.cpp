@@ -31,7 +31,8 @@ TextField::TextField(Screen& screen, Params params) : Element(screen), _params(s
     _box->strokeWidth = palette::rimWidth;
     _box->strokeColour = palette::steel;
 
-    const Type type = Type{typeOf("screenText").font, _params.size.height * fontSizePerHeight}.accessible();
+    const Type type =
+        Type{typeOf("screenText").font, _params.size.height * fontSizePerHeight}.accessible();
     _entry = display().newTextField(group(), {}, _params.size);
     _entry->setHasBackground(false);
     _entry->setFont(zarn->fonts().get(type.font), type.size);

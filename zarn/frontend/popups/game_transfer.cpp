@@ -27,7 +27,9 @@ constexpr Size idBoxSize{160, 20};
 void importGame(const Json& record) {
     const auto game = ExportedGame::fromPayload(record);
     if (!game) {
-        return showNotice("|Import Failed|", "|No game could be fetched with that ID. Please check the ID and your connection.|");
+        return showNotice(
+            "|Import Failed|",
+            "|No game could be fetched with that ID. Please check the ID and your connection.|");
     }
     if (!zarn->importGame(*game)) {
         return showNotice("|Import Failed|", "|That game is damaged, or could not be saved.|");
@@ -46,11 +48,14 @@ void importGame(const Json& record) {
 
 void exportGame(const Owner& owner) {
     if (cloud().getAPIUrl().upload.empty()) {
-        return showNotice("|Export Unavailable|", "|This copy of the game has no online service to export to.|");
+        return showNotice("|Export Unavailable|",
+                          "|This copy of the game has no online service to export to.|");
     }
     cloud().upload(owner, zarn->exportGame().toPayload(), [](const std::optional<std::string>& id) {
         if (!id) {
-            return showNotice("|Export Failed|", "|The game could not be exported. Please check your connection and try again.|");
+            return showNotice(
+                "|Export Failed|",
+                "|The game could not be exported. Please check your connection and try again.|");
         }
         Pondrel::terminal().print("Game Exported:", *id);
         zarn->frontend().showPopup("gameExported", {}, {.id = *id});
@@ -59,7 +64,8 @@ void exportGame(const Owner& owner) {
 
 void offerImport() {
     if (cloud().getAPIUrl().download.empty()) {
-        return showNotice("|Import Unavailable|", "|This copy of the game has no online service to import from.|");
+        return showNotice("|Import Unavailable|",
+                          "|This copy of the game has no online service to import from.|");
     }
     zarn->frontend().showPopup("importGame");
 }
@@ -70,7 +76,8 @@ GameExported::GameExported()
 void GameExported::onShow(const PopupArguments& arguments) {
     const bool isCopied = !Pondrel::device().isConsole() && Pondrel::Clipboard::copy(arguments.id);
     setCaption(zarn->language().translate(
-        isCopied ? "|ID: <>\nYou will need this to import it on other devices and has been placed in your clipboard.|"
+        isCopied ? "|ID: <>\nYou will need this to import it on other devices and has been placed "
+                   "in your clipboard.|"
                  : "|ID: <>\nYou will need this to import it on other devices.|",
         {}, {arguments.id}));
 }

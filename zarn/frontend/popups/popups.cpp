@@ -123,11 +123,11 @@ std::vector<std::unique_ptr<Popup>> makePopups() {
                            PopupParams{.title = "|Delete Photo?|",
                                        .caption = "|This will delete the photo, are you sure?|",
                                        .buttons = noOrYes}));
-    add(make_unique<Popup>(
-        "hitPhotoLimit",
-        PopupParams{.title = "| Too Many Photos!|",
-                    .caption = "| Please delete some photos or increase the limit in Settings > Advanced > Photo Album.|",
-                    .buttons = {"|Ok|"}}));
+    add(make_unique<Popup>("hitPhotoLimit",
+                           PopupParams{.title = "| Too Many Photos!|",
+                                       .caption = "| Please delete some photos or increase the "
+                                                  "limit in Settings > Advanced > Photo Album.|",
+                                       .buttons = {"|Ok|"}}));
     add(make_unique<OpeningQuestion>(
         "enableTutorial",
         PopupParams{.title = "|Enable Tutorial?|",
@@ -138,7 +138,8 @@ std::vector<std::unique_ptr<Popup>> makePopups() {
         "selectLoopLength",
         PopupParams{.width = 340,
                     .title = "|Select Loop Duration|",
-                    .caption = "|When time runs out, everything begins again. How long would you like each loop to last?|",
+                    .caption = "|When time runs out, everything begins again. How long would you "
+                               "like each loop to last?|",
                     .buttons = {"|3 Minutes|", "|5 Minutes|", "|10 Minutes|", "|Unlimited|"}},
         storeLoopLength));
     add(make_unique<GameExported>());
@@ -148,7 +149,8 @@ std::vector<std::unique_ptr<Popup>> makePopups() {
 }
 
 void showNotice(std::string title, std::string caption) {
-    zarn->frontend().showPopup("notice", {}, {.title = std::move(title), .caption = std::move(caption)});
+    zarn->frontend().showPopup("notice", {},
+                               {.title = std::move(title), .caption = std::move(caption)});
 }
 
 void restoreHud() {

@@ -53,7 +53,8 @@ bool hasGameToResume() {
 
 void MainMenu::build() {
     const Size screen = display().screen().contentSize();
-    const auto shade = display().newRect(getVisual(), {}, {screen.width * shadedShare, screen.height});
+    const auto shade =
+        display().newRect(getVisual(), {}, {screen.width * shadedShare, screen.height});
     shade->setAnchor(0, 0);
     shade->setFill(engine::Gradient{palette::shade, palette::shade.withAlpha(0),
                                     engine::Gradient::Direction::Right});
@@ -64,7 +65,8 @@ void MainMenu::build() {
 }
 
 Point MainMenu::addTitle() {
-    const FontRole role = engine::lookUp(config().fonts, "gameTitle").value_or(config().primaryFont);
+    const FontRole role =
+        engine::lookUp(config().fonts, "gameTitle").value_or(config().primaryFont);
     const double safeLeft = display().screen().safeArea().xMin;
     const Point position = Point{safeLeft + leftMargin, role.size * titleDepthInEms} + role.offset;
 
