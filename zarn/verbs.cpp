@@ -20,6 +20,19 @@ std::string Verbs::get(std::string_view verb) const {
     return text != _texts.end() ? text->second : zarn->language().translate(verb) + " %s";
 }
 
+std::string Verbs::phrase(std::string_view verb, const std::vector<std::string>& words) const {
+    constexpr std::string_view slot = "%s";
+    std::string text = zarn->language().translate(get(verb));
+    std::size_t place = 0;
+    for (const std::string& word : words) {
+        place = text.find(slot, place);
+        if (place == std::string::npos) break;
+        text.replace(place, slot.size(), word);
+        place += word.size();
+    }
+    return text;
+}
+
 std::string Verbs::getCursor(std::string_view verb) const {
     const auto cursor = _cursors.find(verb);
     return cursor != _cursors.end() ? cursor->second : Pondrel::Cursor::defaultState;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace adventure {
 
@@ -15,6 +16,9 @@ public:
 
     /// The phrase, with "%s" where the object's name goes.
     std::string get(std::string_view verb) const;
+    /// The translated phrase, with each "%s" in turn replaced by a word. Nothing else in it is
+    /// special, whatever a translator writes.
+    std::string phrase(std::string_view verb, const std::vector<std::string>& words) const;
     std::string getCursor(std::string_view verb) const;
 
 private:

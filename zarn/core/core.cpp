@@ -150,7 +150,6 @@ void Core::postInit() {
     analytics().postInit();
     audio().postInit();
     theatre().postInit();
-    messages().postInit();
     inventory().postInit();
     camera().postInit();
     language().postInit();

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/display/display_object.h"
-#include "zarn/flags/flags.h"
+#include "zarn/inventory/item.h"
 #include "zarn/pointer_input.h"
 
-#include <map>
-#include <string>
+#include <memory>
 
 namespace Pondrel {
 struct ButtonEvent;
@@ -13,72 +12,136 @@ struct ButtonEvent;
 
 namespace adventure {
 
-/// The items that the player holds, and the bar that shows them.
+struct Slot;
+struct ZarnEvent;
+
+/// The items that the player holds, the bar that shows them, and the action phrase. This class
+/// keeps the items; it hands the screen and the pointer to the others in its folder.
 class Inventory {
 public:
-    void postInit() {}
-    void update(double) {}
-    void reset() {}
-    bool input(const PointerInput&) { return false; }
+    using IDs = std::vector<std::string>;
+
+    Inventory();
+    ~Inventory();
+    void postInit();
+    void update(double dt);
+    bool input(const PointerInput& input);
     /// Whether a click here would be taken before it reached the stage.
-    bool covers(Point) const { return false; }
-    void button(const Pondrel::ButtonEvent&) {}
-    void onLoad(const std::string&) {}
-    bool save() { return true; }
-    std::string exportItems() const { return {}; }
-    bool canImport(const std::string&) const { return true; }
-    bool importItems(const std::string&) { return true; }
+    bool covers(Point point) const;
+    void button(const Pondrel::ButtonEvent& event);
+
+    // The slot
+
+    void onLoad(const std::string& slotName);
+    void reset();
+    bool save();
+    /// Reads the slot's items again from their file.
+    void load();
+    std::string exportItems() const;
+    bool canImport(const std::string& text) const;
+    bool importItems(const std::string& text);
+    /// Switches the slot's file between Base64 and plain JSON, and writes it.
+    bool disableEncoding();
+    bool enableEncoding();
+    bool isEncodingDisabled() const;
+
+    // Items
+
+    void registerItem(Item item);
+    /// Null when there is no such item.
+    const Item* getItem(std::string_view id) const;
+    bool canBeUsedOnProps(std::string_view id) const;
 
     struct PickupOptions {
+        /// No caption, sound, popup or autosave.
         bool silent = false;
+        /// In place of the item's own caption.
         std::optional<std::string> text{};
+        /// Leaves out the item's own sound.
         bool noSound = false;
     };
-    void pickupItem(std::string_view id, const PickupOptions&) { _items[std::string(id)] = 1; }
+    /// Does nothing while the item is held.
+    void pickupItem(std::string_view id, const PickupOptions& options);
     void pickupItem(std::string_view id) { pickupItem(id, PickupOptions{}); }
-    void dropItem(std::string_view id) {
-        if (hasItemBeenPickedUp(id)) _items.find(id)->second = 0;
-        if (_selected == id) deselectCurrentlySelectedItem();
-    }
-    bool hasItemBeenPickedUp(std::string_view id, const Slot& = {}) const {
-        return _items.contains(id);
-    }
-    std::vector<std::string> heldItems() const {
-        std::vector<std::string> ids;
-        for (const auto& [id, count] : _items) {
-            if (count > 0) ids.push_back(id);
-        }
-        return ids;
-    }
-    bool canBeUsedOnProps(std::string_view) const { return true; }
-    std::optional<std::string> getCurrentlySelectedItemID() const { return _selected; }
-    void selectItem(std::string_view id) { _selected = id; }
-    void deselectCurrentlySelectedItem() { _selected.reset(); }
+    /// Silently, but for the first when there is a text for its caption.
+    void pickupItems(const IDs& ids, const std::optional<std::string>& text = {});
+    void pickupAllItems();
+    /// With `forget`, the item counts as never having been picked up.
+    void dropItem(std::string_view id, bool forget = false);
+    void dropAllItems(bool forget = false);
+    /// Applies every rule that names both.
+    void combine(std::string_view first, std::string_view second);
+    void showInventoryIconPopup(const IDs& ids);
+    void hideInventoryIconPopup();
 
-    void close(bool /*instant*/ = false) {}
-    void open() {}
-    double getY() const { return 0; }
-    std::vector<std::string> getItemsForDisplay() const { return heldItems(); }
-    int countItems() const { return static_cast<int>(heldItems().size()); }
-    bool isOpen() const { return false; }
-    void hide() {}
-    void show() {}
-    void refresh() {}
-    double getHeight() const { return 0; }
-    double getIconsHeight() const { return 0; }
-    void onFlyerClose() {}
-    void toFront() {}
-    void sendFloatingIconToFront() {}
-    bool isPrimaryIconBeingDragged() const { return false; }
-    bool isPositionWithinInventory(Point) const { return false; }
-    void clearPrimaryProp() {}
-    void destroyIconNameLabel() {}
+    /// Stays true after the item has been dropped.
+    bool hasItemBeenPickedUp(std::string_view id) const;
+    bool hasItemBeenPickedUp(std::string_view id, const Slot& slot) const;
+    bool isItemCurrentlyHeld(std::string_view id) const;
+    bool isItemCurrentlyHeld(std::string_view id, const Slot& slot) const;
+    int countItems() const;
+    /// In the order they were first picked up.
+    IDs heldItems() const;
+    /// The held items that the bar shows.
+    IDs getItemsForDisplay() const;
+
+    // The bar
+
+    void open(bool immediate = false);
+    void close(bool immediate = false);
+    bool isOpen() const;
+    bool isTransitioning() const;
+    /// Builds the icons afresh.
+    void refresh();
+    /// The bar shows itself again at the next frame, unless the map or a cinematic is up.
+    void hide();
+    void show();
+    bool isVisible() const;
+    void toFront();
+    /// The top of the bar.
+    double getY() const;
+    /// These two are 0 while the bar is closed.
+    double getHeight() const;
+    double getIconsHeight() const;
+    bool isPositionWithinInventory(Point point, bool iconsOnly = false) const;
     /// The icon of a held item, while the bar shows it.
-    Handle<engine::DisplayObject> getIcon(std::string_view) const { return {}; }
+    Handle<engine::DisplayObject> getIcon(std::string_view id) const;
+
+    // The item in hand
+
+    std::optional<std::string> getCurrentlySelectedItemID() const;
+    /// False, with nothing selected, when the item is not one that the bar shows.
+    bool selectItem(std::string_view id, bool noExamine = false);
+    void deselectCurrentlySelectedItem();
+    bool isPrimaryIconBeingDragged() const;
+    void sendFloatingIconToFront();
+    /// Offers an item to whatever is at a point; true when something took it.
+    bool use(std::string_view id, Point point);
+    /// For the theatre, at the release of a prop: uses the selected item unless this click already
+    /// has, and answers whether that was valid. Nothing when the click has no item to use.
+    std::optional<bool> useSelectedItemOnce(const PointerInput& input);
+    /// The documents have been put away, and an examined item may be taken in hand.
+    void onFlyerClose();
+
+    // The action phrase
+
+    /// Empty when none is showing.
+    const std::string& getActionPhrase() const;
+    void clearPrimaryProp();
+    void destroyIconNameLabel();
 
 private:
-    std::map<std::string, int, std::less<>> _items;
-    std::optional<std::string> _selected;
+    struct Parts;
+
+    void announcePickup(const Item& item, const PickupOptions& options);
+    void tryAutoCombine(std::string_view id);
+    void giveItemsOfFlyerGroup(const std::string& group);
+    void leaveSlot();
+    void magnify();
+    void onZarn(const ZarnEvent& event);
+    void registerCommands();
+
+    std::unique_ptr<Parts> _parts;
 };
 
 } // namespace adventure

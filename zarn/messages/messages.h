@@ -1,42 +1,59 @@
 #pragma once
 
-#include "engine/display/display_object.h"
+#include "engine/display/group.h"
 #include "zarn/messages/message.h"
 #include "zarn/pointer_input.h"
 
-#include <map>
-#include <string>
-
-namespace Pondrel {
-struct ButtonEvent;
-}
+#include <deque>
 
 namespace adventure {
 
-/// The captions.
+struct ZarnEvent;
+
+/// The captions at the top of the screen: one at a time, each staying longer the more words it has.
 class Messages {
 public:
-    void postInit() {}
-    void update(double) {}
-    void reset() {}
-    bool input(const PointerInput&) { return false; }
-    /// Whether a click here would be taken before it reached the stage.
-    bool covers(Point) const { return false; }
-
     using Message = adventure::Message;
-    void show(std::string_view text) { _text = text; }
-    void show(const std::vector<Message>& messages) {
-        _text = messages.empty() ? "" : messages[0].text;
-    }
-    bool currentlyHasMessage() const { return !_text.empty(); }
-    void stop() {}
-    void hide() { _text.clear(); }
-    void toFront() {}
-    /// The caption on screen; empty when there is none.
-    std::string currentText() const { return _text; }
+    using Arguments = std::vector<std::string>;
+
+    Messages();
+    void update(double) { toFront(); }
+    void reset() { hide(); }
+    /// A click on the caption dismisses it, and those that were to follow.
+    bool input(const PointerInput& input);
+    /// Whether a click here would be taken before it reached the stage.
+    bool covers(Point point) const;
+
+    /// Replaces whatever is showing or waiting, unless the text is empty. The arguments fill the
+    /// "<>" slots of the first caption.
+    void show(std::string_view text, const Arguments& arguments = {});
+    void show(const std::vector<Message>& messages, const Arguments& arguments = {});
+    /// Lets the caption on screen run out, with nothing to follow it.
+    void stop() { _queue.clear(); }
+    void hide();
+    void toFront() { _current->toFront(); }
+
+    /// False in the pause between two captions.
+    bool currentlyHasMessage() const { return static_cast<bool>(_current); }
+    /// The caption on screen, as translated; empty when there is none.
+    const std::string& currentText() const { return _text; }
 
 private:
+    void showNext(const Arguments& arguments = {});
+    void createCaption();
+    void removeCaption();
+    void after(Duration delay, Callback callback);
+    void onZarn(const ZarnEvent& event);
+
+    std::string _font;
+    double _offset = 0;
+
+    /// The captions still to come.
+    std::deque<Message> _queue;
+    Owned<engine::Group> _current;
     std::string _text;
+    bool _isPressed = false;
+    Owner _owner;
 };
 
 } // namespace adventure

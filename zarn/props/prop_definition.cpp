@@ -24,20 +24,6 @@ void moveDisplayKeysIntoVisual(Json& definition) {
     }
 }
 
-Description readDescription(const Json& value) {
-    Description description;
-    for (const Json& entry : value.is_array() ? value : Json::array({value})) {
-        const auto text =
-            json::as<std::string>(entry.is_object() ? json::at(entry, "text") : entry);
-        if (!text) continue;
-        description.push_back({.text = *text});
-        if (const auto delay = json::get<double>(entry, "delay")) {
-            description.back().delay = Duration(*delay);
-        }
-    }
-    return description;
-}
-
 std::optional<engine::BodyOptions> readBody(const Json& record) {
     if (!record.is_object()) return std::nullopt;
     engine::BodyOptions body;
@@ -82,7 +68,7 @@ PropDefinition PropDefinition::read(const Json& source) {
     json::read(data, "id", definition.id);
     definition.name = json::get<std::string>(data, "name").value_or(definition.id);
     json::read(data, "verb", definition.verb);
-    definition.description = readDescription(json::at(data, "description"));
+    definition.description = readMessages(json::at(data, "description"));
     definition.visual = VisualRecord::read(json::at(data, "visual"));
     definition.physical = readBody(json::at(data, "physical"));
     for (const Json& script : json::elements(json::at(data, "scripts"))) {

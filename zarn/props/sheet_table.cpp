@@ -29,12 +29,13 @@ Bounds areaAt(Point corner, const Json& record) {
             corner.y + number(record, "height")};
 }
 
-std::vector<Frame> gridFrames(const Json& options, double sheetWidth) {
+std::vector<Frame> gridFrames(const Json& options, Size sheet) {
     const double border = number(options, "border");
     const Size cell{number(options, "width") + 2 * border, number(options, "height") + 2 * border};
     if (cell.width < 1 || cell.height < 1) return {};
-    const int columns = std::max(1, static_cast<int>(sheetWidth / cell.width));
-    const int count = json::get<int>(options, "numFrames").value_or(0);
+    const int columns = std::max(1, static_cast<int>(sheet.width / cell.width));
+    const int rows = static_cast<int>(sheet.height / cell.height);
+    const int count = json::get<int>(options, "numFrames").value_or(rows * columns);
 
     std::vector<Frame> frames;
     for (int index = 0; index < count; ++index) {
@@ -57,7 +58,7 @@ engine::ImageSheet readImageSheet(const std::string& picturePath, const Json& op
     }
     if (sheet.frames.empty()) {
         const auto size = sheet.contentSize ? sheet.contentSize : display().imageSize(picturePath);
-        sheet.frames = gridFrames(options, size.value_or(Size{}).width);
+        sheet.frames = gridFrames(options, size.value_or(Size{}));
     }
     return sheet;
 }

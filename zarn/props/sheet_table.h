@@ -26,7 +26,7 @@ private:
 };
 
 /// A sheet from its options: either a list of `frames`, or the `width` and `height` of `numFrames`
-/// equal cells, each within a `border`.
+/// equal cells, each within a `border`. Without a number, the cells fill the picture.
 engine::ImageSheet readImageSheet(const std::string& picturePath, const engine::Json& options);
 
 } // namespace adventure

@@ -2,7 +2,6 @@
 
 #include "zarn/camera/camera.h"
 #include "zarn/inventory/inventory.h"
-#include "zarn/libs/settings/settings.h"
 #include "zarn/props/prop_script.h"
 #include "zarn/stage/stage_script.h"
 #include "zarn/theatre/theatre.h"
@@ -21,15 +20,6 @@ bool endsPress(const PointerInput& input) {
 template <typename Method, typename... Arguments>
 void tellEveryProp(const Stage& stage, Method callback, Arguments&&... arguments) {
     for (Prop& prop : stage.getProps()) prop.callScripts(callback, arguments...);
-}
-
-void deselectAfterInvalidUse() {
-    if (!Pondrel::settings().isOn("inventoryDeselectItemOnInvalidUse")) return;
-    Inventory& inventory = zarn->inventory();
-    const auto item = inventory.getCurrentlySelectedItemID();
-    if (!item || !inventory.canBeUsedOnProps(*item)) return;
-    inventory.deselectCurrentlySelectedItem();
-    inventory.refresh();
 }
 
 } // namespace
@@ -166,9 +156,8 @@ bool StagePointer::endPress(Stage& stage, const Press& press, const PointerInput
         letGo();
         return isTaken;
     }
-    const auto item = zarn->inventory().getCurrentlySelectedItemID();
-    if (item && !zarn->inventory().isPositionWithinInventory(input.position)) {
-        isTaken = useItemAtPosition(*item, input);
+    if (const auto wasValid = zarn->inventory().useSelectedItemOnce(input)) {
+        isTaken = *wasValid;
         if (isTaken) letGo();
     }
     if (!isTaken && prop) release(stage, prop, input.position);
@@ -180,7 +169,6 @@ void StagePointer::release(Stage& stage, Prop& prop, Point point) {
     prop.release(point);
     home.callScripts(&StageScript::handleRelease, prop, point);
     tellEveryProp(stage, &PropScript::onPropRelease, prop, point);
-    deselectAfterInvalidUse();
 }
 
 void StagePointer::cancelPresses(const PointerInput& input) {

@@ -106,11 +106,16 @@ TEST(Pointer, AConsumedItemUseTakesThePlaceOfTheRelease) {
     FixtureGame game;
     game.journal().hook = [](const std::string& entry) { return entry == "hall use knob"; };
     game.play("goto hall\ngive scissors");
-    zarn->inventory().selectItem("scissors");
+    const auto takeScissors = [] {
+        zarn->inventory().open(true);
+        zarn->inventory().selectItem("scissors");
+    };
+    takeScissors();
     game.play("click prop:knob");
     EXPECT_THAT(clicks(game), ElementsAre("hall press knob", "hall use knob"));
     EXPECT_FALSE(game.stage().getProp("knob").isPressed());
 
+    takeScissors();
     game.play("click prop:lamp");
     EXPECT_THAT(clicks(game), ElementsAre("hall press lamp", "hall use lamp", "hall release lamp"));
     EXPECT_EQ(zarn->inventory().getCurrentlySelectedItemID(), std::nullopt);

@@ -88,6 +88,10 @@ std::string ItemStore::exportItems() const {
     return _isEncodingDisabled ? text : engine::encodeBase64(text);
 }
 
+bool ItemStore::canImport(std::string_view text) {
+    return readItems(Utilities::decodeSavedText(text)).has_value();
+}
+
 bool ItemStore::importItems(std::string_view text) {
     auto items = readItems(Utilities::decodeSavedText(text));
     if (!items) return false;

@@ -45,6 +45,7 @@ public:
     /// Takes an export, in Base64 or plain JSON; false, with nothing changed, when it is not one.
     /// Plain JSON turns the encoding off, and is saved at once.
     bool importItems(std::string_view text);
+    static bool canImport(std::string_view text);
     void importItems(Items items) { _items = std::move(items); }
 
     /// False when the file could not be written, in which case it is as it was.
