@@ -27,7 +27,7 @@ void Dictaphone::playMessage(std::optional<int> recording, const PlayProps& show
     _recording = recording.value_or(_recording);
     _isPlaying = true;
     lockPlayerOut(_lock);
-    zarn->inventory().close(/*instant=*/true);
+    zarn->inventory().close(/*immediate=*/true);
     _bars.emplace().slideIn(whileHere([this, shown] { rollTape(shown); }));
 }
 

@@ -18,7 +18,7 @@ constexpr int successLines = 21;
 
 void Tamsel::sayLine(std::string_view id, Delivery delivery) {
     if (zarn->frontend().isOpen()) return;
-    zarn->inventory().close(/*instant=*/true);
+    zarn->inventory().close(/*immediate=*/true);
     if (hasLineBeenSaid(id) && !delivery.force) return;
 
     _pendingSuccess.cancelAll();

@@ -33,7 +33,7 @@ void toggleMap() {
         return;
     }
     map.open();
-    zarn->inventory().close(/*instant=*/true);
+    zarn->inventory().close(/*immediate=*/true);
     zarn->theatre().closePrimaryWindow();
     zarn->messages().stop();
     zarn->messages().hide();

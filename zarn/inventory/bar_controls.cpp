@@ -58,9 +58,7 @@ void BarControls::open(bool immediate) {
     if (_bar.isOpen() && !immediate) return;
 
     zarn->input().setCurrentPOISection(InventoryBar::section);
-    for (const auto& [name, button] : zarn->hud().getButtons()) {
-        zarn->input().registerPointOfInterest(InventoryBar::section, button, "hud-" + name);
-    }
+    zarn->hud().registerPointsOfInterest(InventoryBar::section);
     registerProps();
     zarn->hints().close();
     if (!_bar.isOpen() && !_selection.isDragged() &&
