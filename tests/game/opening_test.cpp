@@ -1,0 +1,107 @@
+#include "tests/driver/game_state.h"
+#include "tests/driver/test_game.h"
+#include "zarn/audio/audio.h"
+#include "zarn/camera/camera.h"
+#include "zarn/chapters/chapters.h"
+#include "zarn/core/core.h"
+#include "zarn/frontend/frontend.h"
+#include "zarn/hud/hud.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using adventure::zarn;
+
+/// A new game, and a player who wants no more than to get on with it.
+class NewPlayer : public TestGame {
+public:
+    explicit NewPlayer(GameOptions options = {}) : TestGame(std::move(options)) {
+        play("click text:\"New Game\"");
+    }
+
+    static bool isAsked() { return zarn->frontend().getCurrentPopupName() == "enableTutorial"; }
+
+    void reach(std::string_view stage) {
+        ASSERT_TRUE(waitUntil([&] { return currentStageName() == stage; }, 2min));
+    }
+
+    void answer() {
+        ASSERT_TRUE(waitUntil([] { return isAsked() && isSettled(); }, 2min));
+        play("click text:\"No\"");
+    }
+
+    void resume() {
+        if (!zarn->frontend().isOpen()) return;
+        if (zarn->frontend().getCurrentPopupName()) play("click text:\"No\"");
+        play("click text:\"Resume Game\"");
+    }
+
+    void expectToBeFreeWithCamera() {
+        play("settle\nexpect stage area0\nexpect item cameraAndPhotoAlbum");
+        EXPECT_TRUE(zarn->hud().isVisible());
+        play("click prop:door\nexpect caption \"It's locked.\"\nkey c\nwait 2000");
+        EXPECT_EQ(zarn->camera().count(), 1);
+    }
+};
+
+struct Moment {
+    std::string_view stage;
+    /// From the start of the stage or, if the tutorial question is answered, from the answer.
+    int ms = 0;
+    bool isAnswered = false;
+};
+
+constexpr Moment moments[] = {
+    {"introCutscene", 0},
+    {"introCutscene", 10'000},
+    {"introCutscene-video", 0},
+    {"introCutscene-video", 3000},
+    {"introCutscene-video", 6000},
+    {"introCutscene-video", 16'500},
+    {adventure::Chapters::cardStageID, 0},
+    {adventure::Chapters::cardStageID, 3000},
+    {"area0", 0},
+    {"area0", 2000},
+    {"area0", 0, true},
+    {"area0", 11'000, true},
+};
+
+using Interruption = std::tuple<std::size_t, std::string>;
+class Opening : public testing::TestWithParam<Interruption> {};
+
+TEST_P(Opening, EndsWithThePlayerFreeAndHoldingTheCamera) {
+    const auto& [place, command] = GetParam();
+    const Moment& moment = moments[place];
+    NewPlayer player;
+    player.reach(moment.stage);
+    if (moment.isAnswered) player.answer();
+    player.wait(engine::Duration(moment.ms));
+
+    player.play(command);
+    if (zarn->frontend().isOpen()) {
+        EXPECT_FALSE(zarn->audio().isPlaying("introCutscene-audio"));
+        EXPECT_FALSE(player.isAsked());
+    }
+    const bool isAskedAgain = !moment.isAnswered || zarn->frontend().isOpen();
+    player.resume();
+    if (isAskedAgain) player.answer();
+    player.expectToBeFreeWithCamera();
+}
+
+INSTANTIATE_TEST_SUITE_P(Interrupted, Opening,
+                         testing::Combine(testing::Range<std::size_t>(0, std::size(moments)),
+                                          testing::Values("key escape", "restart")));
+
+TEST(TutorialQuestion, ComesBackIfAnotherPopupTakesItsPlace) {
+    NewPlayer player;
+    player.play("goto area0");
+    zarn->frontend().showPopup("hitPhotoLimit");
+    zarn->frontend().hidePopup();
+    player.answer();
+    player.expectToBeFreeWithCamera();
+}
+
+} // namespace
+} // namespace test
