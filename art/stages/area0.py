@@ -9,8 +9,8 @@ from rooms.lobby.door import FAN_BLADES
 from rooms.lobby.lever_panel import LEVERS, MISSING_LEVER, THROW_DEGREES
 from rooms.lobby.room import lobby
 from rooms.lobby.terminal import KEY_ROWS, NOTE_COUNT
+from stages.common import TAMSEL, thing
 
-TAMSEL = shared_script("tamsel")
 LOCKER = close_up_script("area0", sound="area0-lockerOpen")
 LEVER_ORDER = (4, 7, 8, 2, 6, 5, 1, 3)
 DOOR_CODE = "DRW"
@@ -20,13 +20,6 @@ AJAR = [turn("pell door", z=-16), turn("renwick door", z=20)]
 CLOSE_UP = [dim("room lights", 0), dim("operations light", 0), hide("alarm light")]
 LEFT_CLOSE_UP = [*CLOSE_UP, dim("desk lamp", 0), dim("right lamp", 0)]
 RIGHT_CLOSE_UP = [*CLOSE_UP, dim("left lamp", 0)]
-
-
-def thing(part, name, description, id=None):
-    """Something that is only there to be looked at."""
-    first, *others = part.split()
-    id = id or first + "".join(word.title() for word in others)
-    return Hotspot(id, part, name=name, description=description)
 
 
 def fan_frame(number):

@@ -1,0 +1,76 @@
+"""Props and stages that several areas have."""
+
+from kit.pneumatic import LEVER_THROW_DEGREES
+from pictures.pose import move, show, turn
+from pictures.props import Animation, Hotspot, Overlay
+from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
+
+TAMSEL = shared_script("tamsel")
+#: How far the capsule has risen in each frame of its launch, in metres. The last is out of sight.
+_LAUNCH = (0, 0.04, 0.12, 0.22, 0.3)
+
+
+def thing(part, name, description, id=None):
+    """Something that is only there to be looked at."""
+    first, *others = part.split()
+    id = id or first + "".join(word.title() for word in others)
+    return Hotspot(id, part, name=name, description=description)
+
+
+def battery_light(dictaphone):
+    return Overlay("batteryLight", [show(f"{dictaphone} battery")], reach=14)
+
+
+def dictaphone_props(dictaphone):
+    """What the script "dictaphone" expects, for a model of that name."""
+    return [
+        battery_light(dictaphone),
+        Overlay("playLight", [show(f"{dictaphone} play lamp")], reach=14),
+        Overlay("playButton", [move(f"{dictaphone} play key", y=0.007)], reach=14),
+        Hotspot("dictaphone", dictaphone),
+    ]
+
+
+def dictaphone_stage(name, room, dictaphone, recording, back, setting=(), props=()):
+    return Stage(
+        name,
+        room,
+        dictaphone,
+        setting=[*setting, show(f"{dictaphone} light")],
+        scripts=[close_up_script(back), shared_script("dictaphone", recording=recording)],
+        props=[*props, *dictaphone_props(dictaphone)],
+        samples=14,
+    )
+
+
+def tube_station_props(station):
+    """What a `TubeStation` expects, for a model of that name."""
+    capsule = f"{station} capsule"
+
+    def launch(id, *contents):
+        frames = [[show(capsule), *contents, move(capsule, z=height)] for height in _LAUNCH]
+        return Animation(id, frames, ticks=4, reach=12)
+
+    return [
+        thing(
+            station, "tube station", "A pneumatic tube. Capsule in, lever down, and hope.", "tube"
+        ),
+        Overlay("glow", [show(f"{station} lamp")], reach=24),
+        Overlay("leverDown", [turn(f"{station} lever", x=LEVER_THROW_DEGREES)], reach=30),
+        launch("tubeAnim"),
+        launch("glowsticks", show(f"{station} glowsticks")),
+        Hotspot("capsule", f"{station} chamber", name="capsule", verb="pickUp"),
+        Hotspot("lever", [f"{station} lever", f"{station} lever mount"], name="lever", verb="pull"),
+    ]
+
+
+def tube_station_stage(name, room, station, setting=(), props=()):
+    return Stage(
+        name,
+        room,
+        station,
+        setting=[*setting, show(f"{station} light")],
+        scripts=[OWN_SCRIPT, shared_script("capsule")],
+        props=[*props, *tube_station_props(station)],
+        samples=14,
+    )
