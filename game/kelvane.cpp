@@ -3,6 +3,7 @@
 #include "game/scripts/scripts.h"
 #include "game/scripts/tube_station.h"
 #include "game/stages/area0/scripts.h"
+#include "game/stages/frontend/scripts.h"
 #include "game/stages/introCutscene/scripts.h"
 
 namespace game {
@@ -19,6 +20,7 @@ adventure::ScriptRegistry scripts() {
     adventure::ScriptRegistry registry;
     addSharedScripts(registry);
     addTubeStations(registry);
+    frontend::addScripts(registry);
     intro::addScripts(registry);
     area0::addScripts(registry);
     return registry;

@@ -114,6 +114,13 @@ Size Window::pixelSize() const {
     return measure(_native->window.get(), SDL_GL_GetDrawableSize);
 }
 
+std::optional<Size> Window::monitorSize() const {
+    SDL_DisplayMode mode{};
+    const int monitor = SDL_GetWindowDisplayIndex(_native->window.get());
+    if (_isOffscreen || SDL_GetDesktopDisplayMode(monitor, &mode) != 0) return std::nullopt;
+    return Size{static_cast<double>(mode.w), static_cast<double>(mode.h)};
+}
+
 void Window::setFullScreen(bool isFullScreen) {
     const Uint32 mode = isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (_isOffscreen || SDL_SetWindowFullscreen(_native->window.get(), mode) == 0) {

@@ -3,6 +3,7 @@
 #include "engine/base/geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     Size size() const;
     void setSize(Size size);
     Size pixelSize() const;
+    /// Of the monitor that the window is on, when that is known.
+    std::optional<Size> monitorSize() const;
 
     bool isFullScreen() const { return _isFullScreen; }
     void setFullScreen(bool isFullScreen);

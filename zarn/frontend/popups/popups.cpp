@@ -82,14 +82,28 @@ void resetSettings() {
     if (Screen* screen = zarn->frontend().getCurrentScreen()) screen->refresh();
 }
 
-/// The layout is fixed as the game starts, so it has to start again to fill the screen.
-void quitToFullScreen() {
-    zarn->window().setFullScreen();
-    platform().window().setPointerVisible(true);
-    settings().set("windowFullscreenForced", true);
-    zarn->save();
-    platform().quit();
-}
+class FullScreenOffer : public Confirmation {
+public:
+    FullScreenOffer()
+        : Confirmation(
+              "enableFullscreen", "|Enable Fullscreen?|",
+              "|Would you like to play fullscreen?\nThis will require reloading the game.|",
+              quitToFullScreen) {}
+
+private:
+    static void quitToFullScreen() {
+        zarn->window().setFullScreen();
+        platform().window().setPointerVisible(true);
+        settings().set("windowFullscreenForced", true);
+        zarn->save();
+        platform().quit();
+    }
+
+    /// Choosing an empty slot carries the offer into the opening film, which has no cursor.
+    void onUpdate() override {
+        if (zarn->theatre().cursorShouldBeDisabledInCurrentStage()) zarn->frontend().hidePopup();
+    }
+};
 
 void storeLoopLength(int index) {
     constexpr int unlimited = -121404;
@@ -115,10 +129,7 @@ std::vector<std::unique_ptr<Popup>> makePopups() {
     add(make_unique<Confirmation>("resetSettings", "|Reset Settings?|",
                                   "|This will reset your settings back to their default values.|",
                                   resetSettings));
-    add(make_unique<Confirmation>(
-        "enableFullscreen", "|Enable Fullscreen?|",
-        "|Would you like to play fullscreen?\nThis will require reloading the game.|",
-        quitToFullScreen));
+    add(make_unique<FullScreenOffer>());
     add(make_unique<Popup>("deletePhoto",
                            PopupParams{.title = "|Delete Photo?|",
                                        .caption = "|This will delete the photo, are you sure?|",

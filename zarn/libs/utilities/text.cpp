@@ -83,7 +83,7 @@ std::string toUpper(std::string_view text) {
 
 std::string capitaliseFirstLetter(std::string_view text) {
     std::string result(text);
-    if (!result.empty() && isLower(result.front())) result.front() -= 'a' - 'A';
+    if (!result.empty()) result.front() = upper(result.front());
     return result;
 }
 
