@@ -21,12 +21,14 @@ FRAMES_PER_SECOND = 30
 _DRAFT_FRAMES_PER_SECOND = 2
 _SAMPLES = 20
 
-#: The ffmpeg filter of each display mode's file.
+_SEPIA = "colorchannelmixer=.393:.769:.189:0:.349:.686:.168:0:.272:.534:.131"
+#: The ffmpeg filter and the quality of each display mode's file. Few see the variants, so they are
+#: kept small; coarse pixels are cheapest when they are the size of the codec's blocks.
 _VARIANTS = {
-    "": "null",
-    "-greyscale": "hue=s=0",
-    "-sepia": "colorchannelmixer=.393:.769:.189:0:.349:.686:.168:0:.272:.534:.131",
-    "-pixellated": "scale=iw/5:ih/5:flags=area,scale=iw*5:ih*5:flags=neighbor",
+    "": ("null", 7),
+    "-greyscale": ("scale=iw*3/4:-2,hue=s=0", 6),
+    "-sepia": (f"scale=iw*3/4:-2,{_SEPIA}", 6),
+    "-pixellated": ("scale=iw/8:ih/8:flags=area,scale=iw*8:ih*8:flags=neighbor", 5),
 }
 
 
@@ -93,8 +95,15 @@ class Film:
         rate = _DRAFT_FRAMES_PER_SECOND if workshop.draft else FRAMES_PER_SECOND
         command = ["ffmpeg", "-v", "error", "-f", "rawvideo", "-pix_fmt", "rgb24", "-r", str(rate)]
         command += ["-s", "{}x{}".format(*FRAME.pixel_size), "-i", "-"]
-        for suffix, effect in _VARIANTS.items():
-            command += ["-vf", f"{effect},format=yuv420p", "-c:v", "libtheora", "-q:v", "8"]
+        for suffix, (effect, quality) in _VARIANTS.items():
+            command += [
+                "-vf",
+                f"{effect},format=yuv420p",
+                "-c:v",
+                "libtheora",
+                "-q:v",
+                str(quality),
+            ]
             command += ["-g", "60", workshop.output(f"{self.path}{suffix}.ogv")]
         with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
             for number in range(round(self.seconds * rate)):
