@@ -233,6 +233,11 @@ std::optional<Size> Display::imageSize(const FilePath& path) {
     return picture ? std::optional(picture->size) : std::nullopt;
 }
 
+void Display::unload(const FilePath& path) {
+    Scene& scene = _parts->scene;
+    scene.pictures.unload(scene.variantOf(localised(path)));
+}
+
 void Display::preload(const FilePath& path) {
     Scene& scene = _parts->scene;
     if (const auto picture = scene.pictures.open(scene.variantOf(localised(path)))) {

@@ -92,6 +92,8 @@ public:
     std::optional<Size> imageSize(const FilePath& path);
     /// Starts decoding a picture that will be shown soon.
     void preload(const FilePath& path);
+    /// Frees the pixels of a picture that will not be shown again soon.
+    void unload(const FilePath& path);
     /// The polygon around a picture's opaque pixels, in pixels from its top-left corner.
     std::vector<Point> traceOutline(const FilePath& path, double coarseness);
 
@@ -99,10 +101,12 @@ public:
     bool hasKernel(const std::string& name) const;
 
     /// What to take a picture of: an object alone, or all that shows in a part of the screen.
-    /// Captures see every change made so far and have the screen's density.
+    /// Captures see every change made so far.
     struct Subject {
         std::variant<Handle<DisplayObject>, Bounds> what;
         bool includeOffscreen = false;
+        /// By default the screen's own.
+        std::optional<double> pixelsPerUnit{};
     };
     /// A new image of the subject on top of the root, lying exactly over it.
     Handle<Shape> capture(const Subject& subject);

@@ -6,7 +6,7 @@ namespace engine {
 
 class Renderer;
 
-/// Takes pictures of objects and of parts of the screen, on the screen's own pixel grid.
+/// Takes pictures of objects and of parts of the screen.
 class Photographer {
 public:
     struct Photo {

@@ -1,7 +1,9 @@
 #include "engine/render/image_codec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <webp/decode.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -59,6 +61,50 @@ Surface surfaceOver(Bitmap& bitmap) {
             SDL_FreeSurface};
 }
 
+std::optional<std::string> encodeJpeg(Bitmap& bitmap) {
+    premultiply(bitmap);
+    const Surface surface = surfaceOver(bitmap);
+    if (!surface) return std::nullopt;
+
+    // Room for a picture that does not compress at all.
+    std::string file(bitmap.bytes.size() * 2 + 4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    if (!stream) return std::nullopt;
+    const int status = IMG_SaveJPG_RW(surface.get(), stream, SDL_FALSE, jpegQuality);
+    file.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    return status == 0 ? std::optional(std::move(file)) : std::nullopt;
+}
+
+/// The library reports an error by jumping back here, so nothing in it may need a destructor.
+bool writePng(png_structp png, png_infop info, const Bitmap& bitmap) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The player waits for this. The default search takes many times as long and gains little.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    for (int row = 0; row < bitmap.height; ++row) {
+        png_write_row(png, bitmap.bytes.data() + static_cast<std::size_t>(row) * bitmap.width * 4);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+std::optional<std::string> encodePng(const Bitmap& bitmap) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string file;
+    const auto append = [](png_structp writer, png_bytep bytes, std::size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(bytes), count);
+    };
+    png_set_write_fn(png, &file, append, [](png_structp) {});
+    const bool isWritten = info && writePng(png, info, bitmap);
+    png_destroy_write_struct(&png, &info);
+    return isWritten ? std::optional(std::move(file)) : std::nullopt;
+}
+
 } // namespace
 
 void prepareImageCodecs() {
@@ -91,20 +137,7 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
 }
 
 std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format) {
-    if (format == ImageFormat::Jpeg) premultiply(bitmap);
-    const Surface surface = surfaceOver(bitmap);
-    if (!surface) return std::nullopt;
-
-    // Room for a picture that does not compress at all.
-    std::string file(bitmap.bytes.size() * 2 + 4096, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
-    if (!stream) return std::nullopt;
-    const int status = format == ImageFormat::Png
-                           ? IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE)
-                           : IMG_SaveJPG_RW(surface.get(), stream, SDL_FALSE, jpegQuality);
-    file.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
-    SDL_RWclose(stream);
-    return status == 0 ? std::optional(std::move(file)) : std::nullopt;
+    return format == ImageFormat::Png ? encodePng(bitmap) : encodeJpeg(bitmap);
 }
 
 bool premultiply(Bitmap& bitmap) {

@@ -55,6 +55,12 @@ void PictureCache::hurry(const Shared& picture) {
     }
 }
 
+void PictureCache::unload(const FilePath& path) {
+    if (const auto known = _opened.find(path); known != _opened.end()) {
+        _residents.erase(known->second.picture.lock());
+    }
+}
+
 GlTexture* PictureCache::texture(const Shared& picture) {
     Resident& resident = admit(picture);
     if (const auto decoding = std::exchange(resident.decoding, nullptr)) {

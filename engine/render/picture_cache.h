@@ -28,6 +28,8 @@ public:
     void preload(const Shared& picture);
     /// Starts decoding ahead of everything else, whatever the budget says.
     void hurry(const Shared& picture);
+    /// Drops the pixels. Whatever still shows the picture has it decoded again.
+    void unload(const FilePath& path);
     /// Null when the picture turns out to be damaged.
     GlTexture* texture(const Shared& picture);
 

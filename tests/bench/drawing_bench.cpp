@@ -1,5 +1,6 @@
 #include "engine/display/display.h"
 #include "engine/render/image_codec.h"
+#include "tests/bench/per_frame.h"
 #include "tests/support/test_engine.h"
 
 #include <benchmark/benchmark.h>
@@ -7,12 +8,12 @@
 
 #include <cmath>
 
-// Frames at 1280x720. The processor time is that of the whole process, since a software renderer
-// works on threads of its own.
+// Frames at 1280x720.
 
 namespace {
 
 using namespace engine;
+using test::perFrame;
 
 Bitmap patternedPicture(int width, int height, std::uint8_t alpha) {
     Bitmap bitmap = Bitmap::blank(width, height);
@@ -91,10 +92,6 @@ void filteredRoomUnderMovingPointer(benchmark::State& state, const Effect& effec
     scenery.furnish();
     scenery.room->effect = effect;
     scenery.runWithMovingPointer(state);
-}
-
-void perFrame(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 BENCHMARK(floorOfOnePictureRedrawn)->Apply(perFrame);

@@ -1,0 +1,60 @@
+#include "tests/zarn/photos/photo_game.h"
+
+#include "engine/display/display.h"
+#include "engine/files/files.h"
+#include "engine/render/image_codec.h"
+#include "zarn/input/input.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace test {
+
+using namespace adventure;
+
+namespace {
+
+GameOptions inStudio(GameOptions options) {
+    options.fixtures = "tests/zarn/photos/fixtures";
+    return options;
+}
+
+} // namespace
+
+PhotoGame::PhotoGame(GameOptions options) : TestGame(inStudio(std::move(options))) {
+    play("goto studio\ngive cameraAndPhotoAlbum");
+    zarn->events().listen(_owner, [this](const ZarnEvent& event) { events.push_back(event); });
+}
+
+PhotoID PhotoGame::snap() {
+    return camera().takePhoto({.hideFlash = true, .hideAnimation = true}).value();
+}
+
+std::vector<PhotoID> PhotoGame::openAlbumOf(int count) {
+    for (int i = 0; i < count; ++i) snap();
+    play("key p\nwait 50");
+    return camera().photos().getPhotoIDs();
+}
+
+engine::Bitmap PhotoGame::pictureIn(const engine::FilePath& file) {
+    return engine::decodeImage(engine().files().read(file).value()).value();
+}
+
+int PhotoGame::heard(ZarnEvent::Kind kind) const {
+    return static_cast<int>(std::ranges::count(events, kind, &ZarnEvent::kind));
+}
+
+Point placeOf(const std::string& pointOfInterest) {
+    for (const auto& point : zarn->input().getPointsOfInterest()) {
+        if (point.id.starts_with(pointOfInterest) && point.isVisible()) return point.position();
+    }
+    throw DriverError("nothing called " + pointOfInterest + " can be seen");
+}
+
+std::string targetAt(Point point) {
+    const Point pixel = display().screen().contentToPixel(point);
+    return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y);
+}
+
+} // namespace test

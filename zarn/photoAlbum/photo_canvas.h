@@ -1,0 +1,54 @@
+#pragma once
+
+#include "zarn/camera/photo_store.h"
+#include "zarn/photoAlbum/album_config.h"
+#include "zarn/photoAlbum/drawing.h"
+#include "zarn/ui/button.h"
+
+namespace adventure {
+
+/// A photo enlarged over the blurred stage, for the player to write on. It takes all of the
+/// pointer's input for as long as it lives.
+class PhotoCanvas {
+public:
+    PhotoCanvas(PhotoID id, const AlbumConfig& config);
+
+    bool input(const PointerInput& input);
+    void toFront() { _visual->toFront(); }
+
+    /// Saves the drawing, brings the album back and shrinks away.
+    void close();
+    /// Saves the drawing and goes at once, for when the player leaves the stage.
+    void dismiss();
+    bool isGone() const { return !_visual; }
+
+private:
+    enum class State { Opening, Idle, Drawing, PressedOutside, Closing };
+
+    void addButton(const std::string& name, double side, Callback action, const AlbumConfig& config);
+    void onLoad();
+    void beginStroke(Point point);
+    void continueStroke(const PointerInput& input);
+    void draw(Point point);
+    void clear();
+    void showNotes(int index);
+    void saveNotes();
+    void stopEditing();
+    void remove();
+
+    PhotoID _id;
+    Owned<engine::Group> _visual;
+    Handle<engine::Shape> _photo;
+    Drawing _drawing;
+    ui::ButtonSet _buttonSet;
+    std::vector<std::unique_ptr<ui::Button>> _buttons;
+    State _state = State::Opening;
+    /// The pointer's moves in the current stroke.
+    int _moves = 0;
+    int _editIndex = 1;
+    bool _hasUnsavedInk = false;
+    Owner _owner;
+    Owner _animation;
+};
+
+} // namespace adventure
