@@ -16,7 +16,9 @@ std::optional<Photographer::Photo> Photographer::take(const Display::Subject& su
     if (!subject.includeOffscreen) area = intersection(area, _scene.screen.bounds());
     if (isEmpty(area)) return std::nullopt;
 
-    const Transform toPixels = subject.pixelsPerUnit ? Transform::scaling(*subject.pixelsPerUnit, *subject.pixelsPerUnit) : _scene.toPixels();
+    const Transform toPixels =
+        subject.pixelsPerUnit ? Transform::scaling(*subject.pixelsPerUnit, *subject.pixelsPerUnit)
+                              : _scene.toPixels();
     Layer layer{rounded(toPixels(area))};
     if (isEmpty(layer.window)) return std::nullopt;
     if (std::max(layer.window.width(), layer.window.height()) > largestPictureSide) {

@@ -97,7 +97,8 @@ std::optional<std::string> encodePng(const Bitmap& bitmap) {
     png_infop info = png_create_info_struct(png);
     std::string file;
     const auto append = [](png_structp writer, png_bytep bytes, std::size_t count) {
-        static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(bytes), count);
+        static_cast<std::string*>(png_get_io_ptr(writer))
+            ->append(reinterpret_cast<const char*>(bytes), count);
     };
     png_set_write_fn(png, &file, append, [](png_structp) {});
     const bool isWritten = info && writePng(png, info, bitmap);

@@ -22,7 +22,8 @@ public:
     /// The copies are links to one file, but the game cannot tell.
     void fillAlbum(int count) {
         PhotoStore& photos = zarn->camera().photos();
-        const PhotoID first = zarn->camera().takePhoto({.hideFlash = true, .hideAnimation = true}).value();
+        const PhotoID first =
+            zarn->camera().takePhoto({.hideFlash = true, .hideAnimation = true}).value();
         const auto original = engine().files().locate(photos.getPhotoPath(first)).value();
         for (int i = 1; i < count; ++i) {
             const PhotoID id = std::to_string(timeOfPhoto(first) + i);

@@ -42,16 +42,19 @@ constexpr double highestQuality = 8;
 
 /// The console's quality is a share of its screen's pixels; elsewhere it is pixels to the unit.
 double pixelsPerUnit() {
-    const double quality = std::clamp(settings().number("cameraPhotoQuality", 1), lowestQuality, highestQuality);
+    const double quality =
+        std::clamp(settings().number("cameraPhotoQuality", 1), lowestQuality, highestQuality);
     return device().isConsole() ? quality * display().screen().pixelsPerUnit() : quality;
 }
 
 Handle<engine::Shape> captureScreen() {
     const engine::Screen& screen = display().screen();
-    const engine::Display::Subject subject{.what = screen.bounds(), .pixelsPerUnit = pixelsPerUnit()};
+    const engine::Display::Subject subject{.what = screen.bounds(),
+                                           .pixelsPerUnit = pixelsPerUnit()};
     if (!device().willGPUHaveIssuesWithCaptures()) return display().capture(subject);
 
-    const engine::FilePath scratch{fmt::format("{}.jpg", platform().clock().unixTime()), engine::Root::Temporary};
+    const engine::FilePath scratch{fmt::format("{}.jpg", platform().clock().unixTime()),
+                                   engine::Root::Temporary};
     if (!display().save(subject, scratch)) return {};
     const auto picture = display().newImageRect({}, scratch, screen.contentSize());
     picture->setPosition(screen.centre());
@@ -87,7 +90,8 @@ Camera::Camera(const Json& config)
         takePhoto();
         terminal().show(/*instant=*/true);
     };
-    terminal().registerCommand(_owner, "takePhoto", command, "Take a photo using the Vorlix Camera.");
+    terminal().registerCommand(_owner, "takePhoto", command,
+                               "Take a photo using the Vorlix Camera.");
 }
 
 void Camera::postInit() {
@@ -101,7 +105,8 @@ void Camera::onLoad(const std::string& slotName) {
 
 void Camera::update(double) {
     _animation.toFront();
-    const bool isAskedFor = Pondrel::input().wasButtonJustPressed("takePhoto") && !zarn->input().isKeyboardDisabled();
+    const bool isAskedFor =
+        Pondrel::input().wasButtonJustPressed("takePhoto") && !zarn->input().isKeyboardDisabled();
     if (isAskedFor && pickedUp()) takePhoto();
 
     if (_animation.isFlying() && zarn->photoAlbum().isOpen()) {
@@ -118,14 +123,17 @@ void Camera::reset() {
 }
 
 bool Camera::canShoot() const {
-    const bool isStageCovered = zarn->frontend().isOpen() || zarn->frontend().getCurrentPopupName() || zarn->photoAlbum().hasCanvas();
+    const bool isStageCovered = zarn->frontend().isOpen() ||
+                                zarn->frontend().getCurrentPopupName() ||
+                                zarn->photoAlbum().hasCanvas();
     return !_isDisabled && !isStageCovered && zarn->theatre().getCurrentStage() &&
            !zarn->flags().isSet(Chapters::showingChapterScreen);
 }
 
 std::optional<PhotoID> Camera::takePhoto(PhotoOptions options) {
     if (!canShoot()) return std::nullopt;
-    if (const double limit = settings().number("photoAlbumMaxPhotos", -1); limit > 0 && count() >= limit) {
+    if (const double limit = settings().number("photoAlbumMaxPhotos", -1);
+        limit > 0 && count() >= limit) {
         zarn->frontend().showPopup("hitPhotoLimit", [](int) { zarn->hud().show(); });
         return std::nullopt;
     }
@@ -139,11 +147,13 @@ std::optional<PhotoID> Camera::takePhoto(PhotoOptions options) {
     _photos.addPhoto(id);
     _lastPhoto = id;
 
-    if (!options.hideFlash && settings().isOn("graphicsScreenFlashesEnabled") && settings().isOn("cameraFlashEnabled")) {
+    if (!options.hideFlash && settings().isOn("graphicsScreenFlashesEnabled") &&
+        settings().isOn("cameraFlashEnabled")) {
         _animation.flash();
     }
     if (!options.hideAnimation && settings().isOn("cameraAnimationsEnabled")) {
-        if (!options.muteSound && settings().isOn("cameraSoundsEnabled")) zarn->audio().play("hud-takePhoto");
+        if (!options.muteSound && settings().isOn("cameraSoundsEnabled"))
+            zarn->audio().play("hud-takePhoto");
         _animation.fly(std::move(picture), [this, id] { announce(id); });
     } else {
         picture.reset();
@@ -177,7 +187,8 @@ Owned<engine::Shape> Camera::expose(const engine::FilePath& file) {
     if (_filter && !device().isConsole()) zarn->applyFilter(picture, *_filter);
     if (!display().save({.what = picture, .pixelsPerUnit = pixelsPerUnit()}, file)) picture.reset();
 
-    if (!settings().isOn("cursorDisabled") && !zarn->shouldCursorBeHidden()) Pondrel::cursor().show();
+    if (!settings().isOn("cursorDisabled") && !zarn->shouldCursorBeHidden())
+        Pondrel::cursor().show();
     zarn->dispatch({Kind::PostPhoto});
     return picture;
 }
@@ -216,7 +227,8 @@ bool Camera::hasStageBeenPhotographed(std::string_view stage, const Slot& slot) 
 }
 
 bool Camera::pickedUp() {
-    const bool isHeld = std::ranges::any_of(_items, [](const std::string& id) { return zarn->inventory().hasItemBeenPickedUp(id); });
+    const bool isHeld = std::ranges::any_of(
+        _items, [](const std::string& id) { return zarn->inventory().hasItemBeenPickedUp(id); });
     if (isHeld) enable();
     return isHeld;
 }

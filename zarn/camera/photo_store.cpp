@@ -41,7 +41,8 @@ std::string noteName(const PhotoID& id, std::int64_t time) {
     return fmt::format("{}{}{}", id, notesSeparator, time);
 }
 
-FilePath pictureIn(const std::string& folder, const std::string& baseName, Root root = Root::Documents) {
+FilePath pictureIn(const std::string& folder, const std::string& baseName,
+                   Root root = Root::Documents) {
     return {fmt::format("{}/{}{}", folder, baseName, extension), root};
 }
 
@@ -53,13 +54,15 @@ bool isFile(const FilePath& path) {
 std::vector<std::string> picturesIn(const FilePath& folder) {
     std::vector<std::string> names;
     for (const std::string& name : files().list(folder)) {
-        if (name.ends_with(extension)) names.push_back(name.substr(0, name.size() - extension.size()));
+        if (name.ends_with(extension))
+            names.push_back(name.substr(0, name.size() - extension.size()));
     }
     return names;
 }
 
 bool restore(const std::string& folder, const std::string& baseName) {
-    return files().rename(pictureIn(folder, baseName, Root::Temporary), pictureIn(folder, baseName));
+    return files().rename(pictureIn(folder, baseName, Root::Temporary),
+                          pictureIn(folder, baseName));
 }
 
 } // namespace
@@ -89,7 +92,8 @@ void PhotoStore::findInFolders() {
 }
 
 void PhotoStore::findInFlags() {
-    for (const Json& id : json::elements(zarn->flags().getJson(photosFlag))) notePhoto(textOfTime(id));
+    for (const Json& id : json::elements(zarn->flags().getJson(photosFlag)))
+        notePhoto(textOfTime(id));
     for (const auto& [id, records] : json::members(zarn->flags().getJson(notesFlag))) {
         for (const Json& record : json::elements(records)) {
             noteDrawing(id + notesSeparator + textOfTime(json::at(record, "time")));
@@ -183,11 +187,13 @@ void PhotoStore::writeNotesFlag() const {
     Json names = Json::array();
     for (const auto& [id, times] : _notes) {
         for (const std::int64_t time : times) {
-            records[id].push_back({{"photoID", id}, {"time", time}, {"filename", getNotePath(id, time).name}});
+            records[id].push_back(
+                {{"photoID", id}, {"time", time}, {"filename", getNotePath(id, time).name}});
             names.push_back(noteName(id, time));
         }
     }
-    zarn->flags().setJson(notesFlag, Pondrel::device().isConsole() ? records : names, {.silent = true});
+    zarn->flags().setJson(notesFlag, Pondrel::device().isConsole() ? records : names,
+                          {.silent = true});
 }
 
 } // namespace adventure

@@ -20,7 +20,8 @@ constexpr double flightTime = 2;
 constexpr double landedScale = 0.01;
 
 Point cameraButtonPosition() {
-    if (const auto button = zarn->hud().getButton("camera")) return button->contentBounds().centre();
+    if (const auto button = zarn->hud().getButton("camera"))
+        return button->contentBounds().centre();
     return {display().screen().contentWidth(), display().screen().contentHeight()};
 }
 
@@ -35,8 +36,11 @@ ShotAnimation::ShotAnimation(const Json& config) {
 void ShotAnimation::flash() {
     const engine::Screen& screen = display().screen();
     _flash = display().newRect({}, screen.centre(), screen.contentSize());
-    if (!settings().isOn("graphicsUseSnapshots")) _flash->setFillColour(zarn->modeColour(engine::white));
-    platform().transitions().to(_owner, _flash, {.time = _time, .delay = _time, .alpha = 0, .onComplete = [this] { _flash.reset(); }});
+    if (!settings().isOn("graphicsUseSnapshots"))
+        _flash->setFillColour(zarn->modeColour(engine::white));
+    platform().transitions().to(
+        _owner, _flash,
+        {.time = _time, .delay = _time, .alpha = 0, .onComplete = [this] { _flash.reset(); }});
 }
 
 void ShotAnimation::fly(Owned<engine::Shape> picture, Callback onLanded) {
@@ -44,18 +48,20 @@ void ShotAnimation::fly(Owned<engine::Shape> picture, Callback onLanded) {
     const bool isSnapshot = settings().isOn("graphicsUseSnapshots");
     _copy = isSnapshot ? display().newSnapshot({}, framed) : display().newGroup();
     _copy->setPosition(display().screen().centre());
-    display().newRect(_copy, {}, framed)->alpha = settings().isOn("cameraPhotoBordersEnabled") ? 1 : 0;
+    display().newRect(_copy, {}, framed)->alpha =
+        settings().isOn("cameraPhotoBordersEnabled") ? 1 : 0;
     picture->setPosition({});
     _copy->insert(picture.release());
     toFront();
 
-    Pondrel::transition().to(_owner, _copy,
-                             {.time = _time,
-                              .delay = _time * shrinkDelay,
-                              .xScale = _scale,
-                              .yScale = _scale,
-                              .onComplete = [this, onLanded = std::move(onLanded)] { flyToButton(onLanded); }},
-                             transitionName);
+    Pondrel::transition().to(
+        _owner, _copy,
+        {.time = _time,
+         .delay = _time * shrinkDelay,
+         .xScale = _scale,
+         .yScale = _scale,
+         .onComplete = [this, onLanded = std::move(onLanded)] { flyToButton(onLanded); }},
+        transitionName);
 }
 
 void ShotAnimation::flyToButton(Callback onLanded) {

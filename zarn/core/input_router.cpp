@@ -73,7 +73,8 @@ std::optional<ButtonState> phaseOfInteract() {
 
 void goBack() {
     const bool isBusy = zarn->cinematic().isStarted() || zarn->frontend().isOpen() ||
-                        zarn->chapters().isChanging() || zarn->photoAlbum().isOpen() || zarn->photoAlbum().hasCanvas();
+                        zarn->chapters().isChanging() || zarn->photoAlbum().isOpen() ||
+                        zarn->photoAlbum().hasCanvas();
     if (!isBusy && !zarn->theatre().closePrimaryWindow()) zarn->theatre().goToPreviousStage();
 }
 

@@ -19,14 +19,16 @@ constexpr double savedPixelsPerUnit = 2;
 
 } // namespace
 
-Drawing::Drawing(const Handle<engine::Group>& parent, Size size, std::optional<engine::FilePath> earlier)
+Drawing::Drawing(const Handle<engine::Group>& parent, Size size,
+                 std::optional<engine::FilePath> earlier)
     : _size(size), _earlier(std::move(earlier)), _visual(display().newGroup(parent)) {
     if (_earlier) _earlierLayer = print::newLayer(_visual, *_earlier, size);
 }
 
 void Drawing::beginStroke() {
     const auto colour = Pondrel::Colour::hexToRGB(settings().text("photoAlbumPenColor"));
-    _strokes.push_back({colour.value_or(defaultPenColour), settings().number("photoAlbumPenSize", defaultPenSize)});
+    _strokes.push_back({colour.value_or(defaultPenColour),
+                        settings().number("photoAlbumPenSize", defaultPenSize)});
 }
 
 void Drawing::draw(Point point) {
@@ -41,7 +43,8 @@ void Drawing::draw(Point point) {
     }
 }
 
-Handle<engine::Line> Drawing::paint(const Handle<engine::Group>& parent, const Stroke& stroke, Rgba colour) {
+Handle<engine::Line> Drawing::paint(const Handle<engine::Group>& parent, const Stroke& stroke,
+                                    Rgba colour) {
     // With its first point twice, a stroke that goes nowhere is a dot.
     std::vector points{stroke.points.front()};
     points.insert(points.end(), stroke.points.begin(), stroke.points.end());
@@ -64,7 +67,8 @@ bool Drawing::save(const engine::FilePath& file) const {
     for (const Stroke& stroke : _strokes) {
         if (!stroke.points.empty()) paint(sheet, stroke, stroke.colour);
     }
-    return display().save({.what = sheet, .includeOffscreen = true, .pixelsPerUnit = savedPixelsPerUnit}, file);
+    return display().save(
+        {.what = sheet, .includeOffscreen = true, .pixelsPerUnit = savedPixelsPerUnit}, file);
 }
 
 } // namespace adventure

@@ -13,7 +13,8 @@ namespace adventure {
 class Drawing {
 public:
     /// Points are measured from the centre of `parent`.
-    Drawing(const Handle<engine::Group>& parent, Size size, std::optional<engine::FilePath> earlier);
+    Drawing(const Handle<engine::Group>& parent, Size size,
+            std::optional<engine::FilePath> earlier);
 
     /// Takes up the pen that the settings describe.
     void beginStroke();
@@ -31,7 +32,8 @@ private:
         std::vector<Point> points{};
     };
 
-    static Handle<engine::Line> paint(const Handle<engine::Group>& parent, const Stroke& stroke, Rgba colour);
+    static Handle<engine::Line> paint(const Handle<engine::Group>& parent, const Stroke& stroke,
+                                      Rgba colour);
 
     Size _size;
     std::optional<engine::FilePath> _earlier;

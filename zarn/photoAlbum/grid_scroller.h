@@ -8,7 +8,8 @@ namespace adventure {
 /// to follow a controller's jumps.
 class GridScroller {
 public:
-    explicit GridScroller(const AlbumConfig& config) : _friction(config.friction), _slippyness(config.slippyness) {}
+    explicit GridScroller(const AlbumConfig& config)
+        : _friction(config.friction), _slippyness(config.slippyness) {}
 
     void update(PhotoGrid& grid, double dt);
     void beginDrag(const PhotoGrid& grid, Point point);

@@ -34,15 +34,18 @@ constexpr double panelHeightShare = 0.9;
 
 Bounds panelBounds() {
     const engine::Screen& screen = display().screen();
-    return Bounds::around(screen.centre(), {ui::panelWidth(), screen.contentHeight() * panelHeightShare});
+    return Bounds::around(screen.centre(),
+                          {ui::panelWidth(), screen.contentHeight() * panelHeightShare});
 }
 
 engine::Mask maskOver(const Bounds& panel) {
     const Size picture = display().imageSize(maskPicture).value_or(panel.size());
-    return {maskPicture, panel.centre(), panel.width() / picture.width, panel.height() / picture.height};
+    return {maskPicture, panel.centre(), panel.width() / picture.width,
+            panel.height() / picture.height};
 }
 
-ui::ScrollBarParams scrollBarFor(const Bounds& panel, const AlbumConfig& config, const Handle<engine::Group>& parent) {
+ui::ScrollBarParams scrollBarFor(const Bounds& panel, const AlbumConfig& config,
+                                 const Handle<engine::Group>& parent) {
     const double width = 0.9 * config.photoButtonSize;
     return {.width = width,
             .height = 0.65 * panel.height(),
@@ -61,7 +64,8 @@ bool isOverHudButton(Point point) {
 } // namespace
 
 PhotoAlbum::PhotoAlbum()
-    : _visual(display().newGroup()), _gridParent(display().newGroup(_visual)), _scroller(std::make_unique<GridScroller>(_config)) {
+    : _visual(display().newGroup()), _gridParent(display().newGroup(_visual)),
+      _scroller(std::make_unique<GridScroller>(_config)) {
     hide();
     zarn->events().listen(_owner, [this](const ZarnEvent& event) { onZarn(event); });
 }
@@ -74,7 +78,8 @@ void PhotoAlbum::onZarn(const ZarnEvent& event) {
         close();
     } else if (event.kind == Kind::PostPhoto && std::exchange(_wasOpen, false)) {
         open();
-    } else if ((event.kind == Kind::PhotoDeleted || event.kind == Kind::RefreshModeFilter) && isOpen()) {
+    } else if ((event.kind == Kind::PhotoDeleted || event.kind == Kind::RefreshModeFilter) &&
+               isOpen()) {
         refreshSoon();
     } else if (event.kind == Kind::LoadBegan || event.kind == Kind::FrontendOpened) {
         // The drawing goes to the slot that it was made in, before another can be loaded.
@@ -125,7 +130,8 @@ void PhotoAlbum::refresh() {
     if (zarn->camera().count() == 0) return close();
     const double scroll = _grid ? _grid->scroll() : 0;
     layOutPanel();
-    _grid = std::make_unique<PhotoGrid>(zarn->camera().photos().getPhotoIDs(), _gridParent, panelBounds(), _config);
+    _grid = std::make_unique<PhotoGrid>(zarn->camera().photos().getPhotoIDs(), _gridParent,
+                                        panelBounds(), _config);
     _grid->scrollTo(scroll);
 }
 
@@ -157,8 +163,9 @@ void PhotoAlbum::update(double dt) {
 
 bool PhotoAlbum::opensOnScroll() const {
     const bool hasWheel = Pondrel::device().isDesktop() || Pondrel::device().isWeb();
-    return hasWheel && settings().isOn("photoAlbumOpenViaScrollEnabled") && zarn->camera().count() > 0 &&
-           !zarn->input().isDisabled() && !zarn->hints().isOpen() && !zarn->locations().isOpen();
+    return hasWheel && settings().isOn("photoAlbumOpenViaScrollEnabled") &&
+           zarn->camera().count() > 0 && !zarn->input().isDisabled() && !zarn->hints().isOpen() &&
+           !zarn->locations().isOpen();
 }
 
 bool PhotoAlbum::input(const PointerInput& input) {
@@ -179,8 +186,11 @@ bool PhotoAlbum::input(const PointerInput& input) {
 
 bool PhotoAlbum::pointInScrollArea(Point point) const {
     const engine::Screen& screen = display().screen();
-    const double margin = settings().number("hudButtonSize") * (1 + settings().number("displayOverscanCorrection"));
-    return Bounds::around(screen.centre(), {screen.safeArea().width() - 2 * margin, screen.contentHeight()}).contains(point);
+    const double margin =
+        settings().number("hudButtonSize") * (1 + settings().number("displayOverscanCorrection"));
+    return Bounds::around(screen.centre(),
+                          {screen.safeArea().width() - 2 * margin, screen.contentHeight()})
+        .contains(point);
 }
 
 bool PhotoAlbum::tap(const engine::TapEvent& event) {

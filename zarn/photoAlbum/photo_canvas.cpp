@@ -64,13 +64,19 @@ std::string editIndexKey(const PhotoID& id) {
 PhotoCanvas::PhotoCanvas(PhotoID id, const AlbumConfig& config)
     : _id(std::move(id)), _visual(display().newGroup()), _photo(newPhoto(_visual, _id)),
       _drawing(_visual, _photo->size(), newestNotes(_id)) {
-    addButton("close", 1, [this] { close(); }, config);
-    addButton("clear", -1, [this] { clear(); }, config);
+    addButton(
+        "close", 1, [this] { close(); }, config);
+    addButton(
+        "clear", -1, [this] { clear(); }, config);
 
     const engine::Screen& screen = display().screen();
     _visual->setPosition(screen.centre());
     _visual->setScale(config.canvasSize * std::min(1.0, screen.contentHeight() / _photo->height()));
-    platform().transitions().from(_animation, _visual, {.time = animationTime, .xScale = smallScale, .yScale = smallScale, .onComplete = [this] { onLoad(); }});
+    platform().transitions().from(
+        _animation, _visual,
+        {.time = animationTime, .xScale = smallScale, .yScale = smallScale, .onComplete = [this] {
+             onLoad();
+         }});
 
     Stage* stage = zarn->theatre().getCurrentStage();
     if (stage && settings().isOn("stageOutOfFocusBlurEnabled")) stage->effects().blur();
@@ -84,18 +90,20 @@ PhotoCanvas::PhotoCanvas(PhotoID id, const AlbumConfig& config)
 }
 
 /// `side` is 1 for the photo's top right corner and -1 for its top left.
-void PhotoCanvas::addButton(const std::string& name, double side, Callback action, const AlbumConfig& config) {
+void PhotoCanvas::addButton(const std::string& name, double side, Callback action,
+                            const AlbumConfig& config) {
     const double inset = config.photoButtonSize;
-    auto button = ui::newButton({.id = name,
-                                 .width = buttonScale * inset,
-                                 .height = buttonScale * inset,
-                                 .font = config.font,
-                                 .icon = fmt::format("images/photoAlbum/button-{}-default.png", name),
-                                 .parent = _visual,
-                                 .group = &_buttonSet,
-                                 .onRelease = [action = std::move(action)](const auto&) { action(); },
-                                 .x = side * (_photo->width() / 2 - inset),
-                                 .y = inset - _photo->height() / 2});
+    auto button =
+        ui::newButton({.id = name,
+                       .width = buttonScale * inset,
+                       .height = buttonScale * inset,
+                       .font = config.font,
+                       .icon = fmt::format("images/photoAlbum/button-{}-default.png", name),
+                       .parent = _visual,
+                       .group = &_buttonSet,
+                       .onRelease = [action = std::move(action)](const auto&) { action(); },
+                       .x = side * (_photo->width() / 2 - inset),
+                       .y = inset - _photo->height() / 2});
     zarn->input().registerPointOfInterest(section, button->getVisual(), name + "Button");
     _buttons.push_back(std::move(button));
 }
@@ -115,7 +123,8 @@ bool PhotoCanvas::input(const PointerInput& input) {
         _state = State::Idle;
         if (!isInside) close();
     } else if (_state == State::Idle) {
-        const bool isOnButton = std::ranges::any_of(_buttons, [&](const auto& button) { return button->input(input); });
+        const bool isOnButton =
+            std::ranges::any_of(_buttons, [&](const auto& button) { return button->input(input); });
         if (isOnButton || !input.isPress()) return true;
         if (isInside) {
             beginStroke(input.position);
@@ -138,7 +147,8 @@ void PhotoCanvas::continueStroke(const PointerInput& input) {
     if (input.isPress()) {
         beginStroke(input.position);
     } else if (input.isHeld() || input.isHover()) {
-        const int accuracy = static_cast<int>(std::clamp(settings().number("cameraEditingAccuracy", 1), 1.0, 1000.0));
+        const int accuracy = static_cast<int>(
+            std::clamp(settings().number("cameraEditingAccuracy", 1), 1.0, 1000.0));
         if (++_moves % accuracy == 0) draw(input.position);
     } else {
         _state = State::Idle;
@@ -190,7 +200,11 @@ void PhotoCanvas::close() {
     zarn->photoAlbum().open();
     zarn->hud().show();
     zarn->dispatch({.kind = Kind::PhotoEdited, .id = _id});
-    platform().transitions().to(_animation, _visual, {.time = animationTime, .xScale = smallScale, .yScale = smallScale, .onComplete = [this] { remove(); }});
+    platform().transitions().to(
+        _animation, _visual,
+        {.time = animationTime, .xScale = smallScale, .yScale = smallScale, .onComplete = [this] {
+             remove();
+         }});
 }
 
 void PhotoCanvas::dismiss() {

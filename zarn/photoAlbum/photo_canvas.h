@@ -25,7 +25,8 @@ public:
 private:
     enum class State { Opening, Idle, Drawing, PressedOutside, Closing };
 
-    void addButton(const std::string& name, double side, Callback action, const AlbumConfig& config);
+    void addButton(const std::string& name, double side, Callback action,
+                   const AlbumConfig& config);
     void onLoad();
     void beginStroke(Point point);
     void continueStroke(const PointerInput& input);

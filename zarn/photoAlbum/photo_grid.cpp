@@ -15,8 +15,10 @@ constexpr double margin = 10;
 
 } // namespace
 
-PhotoGrid::PhotoGrid(std::vector<PhotoID> photos, const Handle<engine::Group>& parent, Bounds window, const AlbumConfig& config)
-    : _photos(std::move(photos)), _window(window), _config(config), _visual(display().newGroup(parent)) {
+PhotoGrid::PhotoGrid(std::vector<PhotoID> photos, const Handle<engine::Group>& parent,
+                     Bounds window, const AlbumConfig& config)
+    : _photos(std::move(photos)), _window(window), _config(config),
+      _visual(display().newGroup(parent)) {
     const Size screen = display().screen().contentSize();
     const double gap = config.photoBuffer;
     const double room = std::max(window.width() - gap, gap + 1);
@@ -24,7 +26,8 @@ PhotoGrid::PhotoGrid(std::vector<PhotoID> photos, const Handle<engine::Group>& p
     const double share = std::min(2 * config.photoSize, widestShare);
 
     _photoSize = {screen.width * share, screen.height * share};
-    _cell = {_photoSize.width * print::cardScale.x + gap, _photoSize.height * print::cardScale.y + gap};
+    _cell = {_photoSize.width * print::cardScale.x + gap,
+             _photoSize.height * print::cardScale.y + gap};
     _columns = std::clamp(static_cast<int>(room / _cell.width), 1, mostColumns);
 }
 
@@ -40,7 +43,8 @@ void PhotoGrid::scrollTo(double scroll) {
     _scroll = std::clamp(scroll, 0.0, maxScroll());
     const double width = std::min(_columns, static_cast<int>(_photos.size())) * _cell.width;
     const double centredTop = _window.centre().y - rowCount() * _cell.height / 2;
-    _visual->setPosition({_window.centre().x - width / 2, std::max(centredTop, _window.yMin + margin) - _scroll});
+    _visual->setPosition(
+        {_window.centre().x - width / 2, std::max(centredTop, _window.yMin + margin) - _scroll});
     fillRowsInReach();
 }
 
@@ -62,10 +66,13 @@ Point PhotoGrid::centreOf(int index) const {
 /// The row beyond each edge of the screen is there for a controller to jump to.
 void PhotoGrid::fillRowsInReach() {
     const int first = std::max(rowAt(0) - 1, 0) * _columns;
-    const int end = std::min((rowAt(display().screen().contentHeight()) + 2) * _columns, static_cast<int>(_photos.size()));
-    std::erase_if(_thumbnails, [&](const auto& entry) { return entry.first < first || entry.first >= end; });
+    const int end = std::min((rowAt(display().screen().contentHeight()) + 2) * _columns,
+                             static_cast<int>(_photos.size()));
+    std::erase_if(_thumbnails,
+                  [&](const auto& entry) { return entry.first < first || entry.first >= end; });
     for (int index = first; index < end; ++index) {
-        _thumbnails.try_emplace(index, _photos[index], _visual, centreOf(index), _photoSize, _config);
+        _thumbnails.try_emplace(index, _photos[index], _visual, centreOf(index), _photoSize,
+                                _config);
     }
     for (auto& [index, thumbnail] : _thumbnails) thumbnail.update();
 }

@@ -11,7 +11,8 @@ namespace adventure {
 class PhotoGrid {
 public:
     /// `window` is the part of the screen that the rows are laid out in and scroll through.
-    PhotoGrid(std::vector<PhotoID> photos, const Handle<engine::Group>& parent, Bounds window, const AlbumConfig& config);
+    PhotoGrid(std::vector<PhotoID> photos, const Handle<engine::Group>& parent, Bounds window,
+              const AlbumConfig& config);
 
     /// How far the rows have moved up, in content units.
     double scroll() const { return _scroll; }

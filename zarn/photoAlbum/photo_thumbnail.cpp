@@ -49,19 +49,22 @@ std::optional<std::string> placeOf(const PhotoID& id) {
     const auto* area = zarn->locations().getAreaFromID(data->area);
     const auto* location = zarn->locations().getLocationFromID(data->location);
     if (!area || !location) return std::nullopt;
-    return zarn->language().translate(area->name) + " - " + zarn->language().translate(location->name);
+    return zarn->language().translate(area->name) + " - " +
+           zarn->language().translate(location->name);
 }
 
 } // namespace
 
-PhotoThumbnail::PhotoThumbnail(PhotoID id, const Handle<engine::Group>& parent, Point centre, Size size, const AlbumConfig& config)
+PhotoThumbnail::PhotoThumbnail(PhotoID id, const Handle<engine::Group>& parent, Point centre,
+                               Size size, const AlbumConfig& config)
     : _id(std::move(id)), _size(size), _visual(display().newGroup(parent)) {
     _visual->setPosition(centre);
     _card = print::newCard(_visual, size);
     print::newFrame(_visual, size);
     _layers = display().newGroup(_visual);
 
-    const double side = config.photoButtonSize * std::min(settings().number("photoAlbumScale", 1), 1.0);
+    const double side =
+        config.photoButtonSize * std::min(settings().number("photoAlbumScale", 1), 1.0);
     const double right = size.width / 2 - buttonInset * side;
     addButton("edit", side, right, edit);
     addButton("delete", side, -right, askToDelete);
@@ -73,26 +76,31 @@ PhotoThumbnail::~PhotoThumbnail() {
     clear();
 }
 
-void PhotoThumbnail::addButton(const std::string& name, double side, double x, void (*action)(const PhotoID&)) {
-    auto button = ui::newButton({.id = name,
-                                 .width = side,
-                                 .height = side,
-                                 .icon = fmt::format("images/photoAlbum/button-{}-default.png", name),
-                                 .parent = _visual,
-                                 .onRelease = [action, id = _id](const std::string&) { action(id); },
-                                 .x = x,
-                                 .y = _size.height / 2 - buttonInset * side,
-                                 .alpha = buttonAlpha});
-    zarn->input().registerPointOfInterest(PhotoAlbum::section, button->getVisual(), name + "Button-" + _id);
+void PhotoThumbnail::addButton(const std::string& name, double side, double x,
+                               void (*action)(const PhotoID&)) {
+    auto button =
+        ui::newButton({.id = name,
+                       .width = side,
+                       .height = side,
+                       .icon = fmt::format("images/photoAlbum/button-{}-default.png", name),
+                       .parent = _visual,
+                       .onRelease = [action, id = _id](const std::string&) { action(id); },
+                       .x = x,
+                       .y = _size.height / 2 - buttonInset * side,
+                       .alpha = buttonAlpha});
+    zarn->input().registerPointOfInterest(PhotoAlbum::section, button->getVisual(),
+                                          name + "Button-" + _id);
     _buttons.push_back(std::move(button));
 }
 
 void PhotoThumbnail::addStamps() {
     const bool isDyslexic = settings().isOn("accessibilityOpenDyslexicFontEnabled");
     const double fontSize = _size.height * stampSize * (isDyslexic ? dyslexicStampScale : 1);
-    const auto time = print::newStamp(_visual, _size, print::timeOf(_id), {{0, 0}, fontSize, _size.width});
+    const auto time =
+        print::newStamp(_visual, _size, print::timeOf(_id), {{0, 0}, fontSize, _size.width});
     if (const auto place = placeOf(_id)) {
-        print::newStamp(_visual, _size, *place, {{1, 0}, fontSize, _size.width - time->width() - 1});
+        print::newStamp(_visual, _size, *place,
+                        {{1, 0}, fontSize, _size.width - time->width() - 1});
     }
 }
 

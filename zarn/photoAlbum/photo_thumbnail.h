@@ -10,7 +10,8 @@ namespace adventure {
 /// and pop it out. It holds the photo's pixels only while it is on the screen.
 class PhotoThumbnail {
 public:
-    PhotoThumbnail(PhotoID id, const Handle<engine::Group>& parent, Point centre, Size size, const AlbumConfig& config);
+    PhotoThumbnail(PhotoID id, const Handle<engine::Group>& parent, Point centre, Size size,
+                   const AlbumConfig& config);
     ~PhotoThumbnail();
 
     const PhotoID& photoID() const { return _id; }

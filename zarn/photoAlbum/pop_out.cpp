@@ -32,21 +32,25 @@ void popOutPhoto(const PhotoID& id) {
     const auto content = display().newGroup();
     print::newFrame(content, size);
     for (const auto& file : print::layersOf(id)) print::newLayer(content, file, size);
-    print::newStamp(content, size, print::timeOf(id), {{0, 1}, size.height * stampSize, size.width});
+    print::newStamp(content, size, print::timeOf(id),
+                    {{0, 1}, size.height * stampSize, size.width});
 
     const auto onButton = [id](FlyerButton button) {
         if (button == FlyerButton::Delete) zarn->camera().deletePhoto(id);
     };
-    Flyer* flyer = zarn->flyers().createFlyer({.source = content,
-                                               .name = fmt::format("{}-{}", id, platform().clock().unixTime()),
-                                               .noRelock = true,
-                                               .resizable = true,
-                                               .freeRoaming = true,
-                                               .onButton = onButton});
+    Flyer* flyer =
+        zarn->flyers().createFlyer({.source = content,
+                                    .name = fmt::format("{}-{}", id, platform().clock().unixTime()),
+                                    .noRelock = true,
+                                    .resizable = true,
+                                    .freeRoaming = true,
+                                    .onButton = onButton});
     if (flyer) {
         print::newCard(flyer->getVisual(), size)->toBack();
         if (Pondrel::device().isConsole()) flyer->scale(consoleScale);
-        const auto offset = [] { return static_cast<double>(Pondrel::random().inRange(-scatter, scatter)); };
+        const auto offset = [] {
+            return static_cast<double>(Pondrel::random().inRange(-scatter, scatter));
+        };
         flyer->getVisual()->setPosition(screen.centre() + Point{offset(), offset()});
     } else {
         content->remove();

@@ -22,7 +22,8 @@ constexpr double stampMargin = 2;
 } // namespace
 
 Handle<engine::Shape> newCard(const Handle<engine::Group>& parent, Size photoSize) {
-    const auto card = display().newImageRect(parent, cardPicture, {photoSize.width * cardScale.x, photoSize.height * cardScale.y});
+    const auto card = display().newImageRect(
+        parent, cardPicture, {photoSize.width * cardScale.x, photoSize.height * cardScale.y});
     zarn->applyModeFilter(card);
     return card;
 }
@@ -41,30 +42,35 @@ std::vector<engine::FilePath> layersOf(const PhotoID& id) {
     return layers;
 }
 
-Handle<engine::Shape> newLayer(const Handle<engine::Group>& parent, const engine::FilePath& file, Size size) {
+Handle<engine::Shape> newLayer(const Handle<engine::Group>& parent, const engine::FilePath& file,
+                               Size size) {
     if (!Pondrel::files().exists(file)) return {};
     const auto layer = display().newImageRect(parent, file, size);
     zarn->applyModeFilter(layer);
     return layer;
 }
 
-Handle<engine::Group> newStamp(const Handle<engine::Group>& parent, Size photoSize, const std::string& text, const StampOptions& options) {
+Handle<engine::Group> newStamp(const Handle<engine::Group>& parent, Size photoSize,
+                               const std::string& text, const StampOptions& options) {
     const bool isRed = Pondrel::settings().isOn("graphicsUseSnapshots");
     const auto stamp = display().newGroup(parent);
-    const auto label = display().newText(stamp, {.text = text,
-                                                 .font = Pondrel::fonts().get("photoTime"),
-                                                 .fontSize = options.fontSize,
-                                                 .colour = isRed ? snapshotStampColour : zarn->modeColour(engine::white)});
+    const auto label = display().newText(
+        stamp, {.text = text,
+                .font = Pondrel::fonts().get("photoTime"),
+                .fontSize = options.fontSize,
+                .colour = isRed ? snapshotStampColour : zarn->modeColour(engine::white)});
     const double room = options.maxWidth - stampPadding.width - 2 * stampMargin;
-    if (room > 0 && label->width() > room) label->setFontSize(options.fontSize * room / label->width());
+    if (room > 0 && label->width() > room)
+        label->setFontSize(options.fontSize * room / label->width());
     zarn->applyModeFilter(label);
 
     const Size size{label->width() + stampPadding.width, label->height() + stampPadding.height};
     const auto backing = display().newRoundedRect(stamp, {}, size, stampMargin / 2);
     backing->setFillColour(stampBacking);
     backing->toBack();
-    stamp->setPosition({(options.corner.x - 0.5) * (photoSize.width - size.width - 2 * stampMargin),
-                        (options.corner.y - 0.5) * (photoSize.height - size.height - 2 * stampMargin)});
+    stamp->setPosition(
+        {(options.corner.x - 0.5) * (photoSize.width - size.width - 2 * stampMargin),
+         (options.corner.y - 0.5) * (photoSize.height - size.height - 2 * stampMargin)});
     return stamp;
 }
 

@@ -18,7 +18,8 @@ Handle<engine::Shape> newFrame(const Handle<engine::Group>& parent, Size photoSi
 /// The files that show a photo, from the bottom up: itself, and its newest drawing if it has one.
 std::vector<engine::FilePath> layersOf(const PhotoID& id);
 /// Empty when the file has gone.
-Handle<engine::Shape> newLayer(const Handle<engine::Group>& parent, const engine::FilePath& file, Size size);
+Handle<engine::Shape> newLayer(const Handle<engine::Group>& parent, const engine::FilePath& file,
+                               Size size);
 
 struct StampOptions {
     /// Which of the photo's corners it sits in: 0 or 1 on each axis.
@@ -27,7 +28,8 @@ struct StampOptions {
     /// The text shrinks to keep within this.
     double maxWidth = 0;
 };
-Handle<engine::Group> newStamp(const Handle<engine::Group>& parent, Size photoSize, const std::string& text, const StampOptions& options);
+Handle<engine::Group> newStamp(const Handle<engine::Group>& parent, Size photoSize,
+                               const std::string& text, const StampOptions& options);
 std::string timeOf(const PhotoID& id);
 
 } // namespace adventure::print

@@ -46,8 +46,11 @@ TEST(PhotoAlbum, ScrollsByDragWheelAndStickWithinItsEnds) {
     };
     const std::string dragUp = "press 640 650\nmove 640 300\nmove 640 50\nrelease\n";
     const std::string dragDown = "press 640 50\nmove 640 300\nmove 640 650\nrelease\n";
-    for (const auto& [profile, down, up] : {Case{"phone", dragUp, dragDown}, Case{"desktop", dragUp, dragDown}, Case{"desktop", "wheel -30", "wheel 30"},
-                                            Case{"console", "stick right 0 1\nwait 2000\nstick right 0 0", "stick right 0 -1\nwait 2000\nstick right 0 0"}}) {
+    for (const auto& [profile, down, up] :
+         {Case{"phone", dragUp, dragDown}, Case{"desktop", dragUp, dragDown},
+          Case{"desktop", "wheel -30", "wheel 30"},
+          Case{"console", "stick right 0 1\nwait 2000\nstick right 0 0",
+               "stick right 0 -1\nwait 2000\nstick right 0 0"}}) {
         SCOPED_TRACE(profile + ": " + down);
         PhotoGame game({.profile = profile});
         const auto ids = game.openAlbumOf(8);
@@ -98,12 +101,14 @@ TEST(PhotoAlbum, DeletesAfterAskingAndClosesWithTheLastPhoto) {
     PhotoGame game;
     const auto ids = game.openAlbumOf(2);
     const auto answer = [&](const PhotoID& id, const std::string& word) {
-        game.play("click " + targetOf("deleteButton-" + id) + "\nwait 500\nclick text:" + word + "\nwait 500");
+        game.play("click " + targetOf("deleteButton-" + id) + "\nwait 500\nclick text:" + word +
+                  "\nwait 500");
     };
     answer(ids[0], "No");
     EXPECT_EQ(game.camera().count(), 2);
     answer(ids[0], "Yes");
-    EXPECT_THAT(game.engine().files().list({"photos/slot1", engine::Root::Documents}), testing::ElementsAre(ids[1] + ".png"));
+    EXPECT_THAT(game.engine().files().list({"photos/slot1", engine::Root::Documents}),
+                testing::ElementsAre(ids[1] + ".png"));
     answer(ids[1], "Yes");
     EXPECT_FALSE(game.album().isOpen());
 }

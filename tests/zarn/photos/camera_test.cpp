@@ -36,8 +36,10 @@ TEST(Camera, StoresTheStageAtTheChosenQualityOnAnyScreen) {
 }
 
 TEST(Camera, BakesItsFilterIn) {
-    PhotoGame game({.resources = {{"game/config/camera.cfg", R"({"filter": {"name": "grayscale"}})"}}});
-    const Rgba colour = game.pictureIn(game.camera().photos().getPhotoPath(game.snap())).pixel(5, 5);
+    PhotoGame game(
+        {.resources = {{"game/config/camera.cfg", R"({"filter": {"name": "grayscale"}})"}}});
+    const Rgba colour =
+        game.pictureIn(game.camera().photos().getPhotoPath(game.snap())).pixel(5, 5);
     EXPECT_EQ(colour.r, colour.b);
 }
 
@@ -49,7 +51,8 @@ TEST(Camera, AShotOnTheHeelsOfAnotherGetsItsOwnFileAndNoneOfTheFlash) {
 
     auto& photos = game.camera().photos();
     EXPECT_THAT(photos.getPhotoIDs(), ElementsAre(second, first));
-    EXPECT_TRUE(game.pictureIn(photos.getPhotoPath(first)) == game.pictureIn(photos.getPhotoPath(second)));
+    EXPECT_TRUE(game.pictureIn(photos.getPhotoPath(first)) ==
+                game.pictureIn(photos.getPhotoPath(second)));
     EXPECT_EQ(game.heard(Kind::PhotoTaken), 0);
     game.wait(2s);
     EXPECT_EQ(game.heard(Kind::PhotoTaken), 1);
@@ -85,7 +88,9 @@ TEST(Camera, RefusesWhenDisabledOnAChapterCardUnderTheMenuAndAtTheLimit) {
 
 TEST(Camera, AFailedWriteIsNoPhoto) {
     PhotoGame game;
-    game.engine().files().shouldFail = [](const auto& path, auto) { return path.name.starts_with("photos"); };
+    game.engine().files().shouldFail = [](const auto& path, auto) {
+        return path.name.starts_with("photos");
+    };
     EXPECT_FALSE(game.camera().takePhoto());
     game.wait(2s);
     EXPECT_EQ(game.camera().count(), 0);
@@ -98,11 +103,13 @@ TEST(Camera, FindsOnlyPhotosInTheSlotsFolderAndTheConsoleOnlyThoseInItsFlags) {
     for (const std::string profile : {"desktop", "console"}) {
         PhotoGame game({.profile = profile});
         const PhotoID id = game.snap();
-        for (const std::string name : {"99.png", "notes.txt", "holiday.png", "12.png.bak", "7.png/x"}) {
+        for (const std::string name :
+             {"99.png", "notes.txt", "holiday.png", "12.png.bak", "7.png/x"}) {
             game.documents.write("photos/slot1/" + name, "");
         }
         game.restart();
-        const auto expected = profile == "console" ? std::vector{id} : std::vector<PhotoID>{id, "99"};
+        const auto expected =
+            profile == "console" ? std::vector{id} : std::vector<PhotoID>{id, "99"};
         EXPECT_EQ(game.camera().photos().getPhotoIDs(), expected);
     }
 }
@@ -123,7 +130,8 @@ TEST(Camera, ANewGameDeletesThePhotosOfItsOwnSlot) {
 
 TEST(Camera, RestoresAPhotoAndItsOwnNotesFromTheTemporaryFiles) {
     PhotoGame game;
-    for (const char* name : {"photos/slot1/12.png", "notes/slot1/12~9.png", "notes/slot1/12~10.png", "notes/slot1/112~11.png"}) {
+    for (const char* name : {"photos/slot1/12.png", "notes/slot1/12~9.png", "notes/slot1/12~10.png",
+                             "notes/slot1/112~11.png"}) {
         ASSERT_TRUE(game.engine().files().write({name, Root::Temporary}, ""));
     }
     auto& photos = game.camera().photos();
@@ -131,7 +139,8 @@ TEST(Camera, RestoresAPhotoAndItsOwnNotesFromTheTemporaryFiles) {
     photos.restorePhoto("13");
     photos.restoreNotes("12");
     EXPECT_THAT(photos.getPhotoIDs(), ElementsAre("12"));
-    EXPECT_THAT(photos.getNotePaths("12"), ElementsAre(photos.getNotePath("12", 10), photos.getNotePath("12", 9)));
+    EXPECT_THAT(photos.getNotePaths("12"),
+                ElementsAre(photos.getNotePath("12", 10), photos.getNotePath("12", 9)));
     EXPECT_THAT(photos.getNotePaths("112"), IsEmpty());
 }
 

@@ -18,7 +18,8 @@ constexpr Rgba red{1, 0, 0};
 /// One photo, open on the canvas, and a red pen.
 class CanvasGame : public test::PhotoGame {
 public:
-    explicit CanvasGame(const std::string& profile = "desktop") : PhotoGame({.profile = profile}), id(openAlbumOf(1).front()) {
+    explicit CanvasGame(const std::string& profile = "desktop")
+        : PhotoGame({.profile = profile}), id(openAlbumOf(1).front()) {
         settings().set("photoAlbumPenColor", "#ff0000");
         edit();
     }
@@ -67,7 +68,8 @@ TEST(PhotoCanvas, SavesTheInkAloneHoweverOftenAndInAnyColourMode) {
 
     game.edit();
     game.press("clearButton");
-    EXPECT_THAT(game.engine().files().list({"notes/slot1", engine::Root::Documents}), testing::IsEmpty());
+    EXPECT_THAT(game.engine().files().list({"notes/slot1", engine::Root::Documents}),
+                testing::IsEmpty());
     game.play("click 640 360");
     game.press("closeButton");
     EXPECT_EQ(game.inkInTheMiddle(), red) << "a click is a dot, in the pen's own colour";
@@ -78,14 +80,14 @@ TEST(PhotoCanvas, KeepsTheDrawingInItsOwnSlotHoweverThePlayerLeaves) {
     const std::vector<std::function<void(CanvasGame&)>> waysOut{
         [](CanvasGame& game) { game.play("click 5 360\nwait 400"); },
         [](CanvasGame& game) { game.play("key escape\nwait 400"); },
-        [](CanvasGame& game) { game.restart(); },
-        [](CanvasGame&) { zarn->load(2); }};
+        [](CanvasGame& game) { game.restart(); }, [](CanvasGame&) { zarn->load(2); }};
     for (const auto& leave : waysOut) {
         CanvasGame game;
         game.strokeAcrossTheMiddle();
         leave(game);
         EXPECT_FALSE(game.album().hasCanvas());
-        EXPECT_THAT(game.engine().files().list({"notes/slot2", engine::Root::Documents}), testing::IsEmpty());
+        EXPECT_THAT(game.engine().files().list({"notes/slot2", engine::Root::Documents}),
+                    testing::IsEmpty());
         zarn->load(1);
         EXPECT_EQ(game.inkInTheMiddle(), red);
     }
