@@ -53,7 +53,9 @@ CURSORS = {
 def hud():
     folder = f"{ASSETS}/hud/{THEME}"
     for button, glyph in HUD_BUTTONS.items():
-        yield f"{folder}/button-{button}-default.png", icons.medallion(glyph)
+        yield f"{folder}/button-{button}-default.png", icons.medallion(
+            glyph, bright=button == "back"
+        )
         yield f"{folder}/button-{button}-over.png", icons.medallion(glyph, pressed=True)
     yield f"{folder}/icon-newLocation.png", icons.haloed("star", SEA)
     yield f"{ASSETS}/inventory/{THEME}/icon-examine.png", icons.haloed("lens")

@@ -48,16 +48,19 @@ def cursor(name):
     return haloed(name, WHITE, WHITE)
 
 
-def medallion(name, pressed=False):
-    """A HUD button: dark enamel in a brass bezel, which lights up while it is held."""
-    face = "lit-brass" if pressed else "enamel"
-    mark = glyph(name, INK, BRASS_DARK) if pressed else glyph(name)
+def medallion(name, pressed=False, bright=False):
+    """A HUD button: dark enamel in a brass bezel, which lights up while it is held.
+
+    A bright one is cream, to be found at once on any picture.
+    """
+    face = "url(#lit-brass)" if pressed else CREAM if bright else "url(#enamel)"
+    mark = glyph(name, INK, BRASS_DARK) if pressed or bright else glyph(name)
     return _icon(
         f"""
         <circle cx="24" cy="24.6" r="21.5" fill="#000" opacity="0.7" filter="url(#blur)"/>
         <circle cx="24" cy="24" r="21.8" fill="{INK}"/>
         <circle cx="24" cy="24" r="21.2" fill="url(#brass)"/>
-        <circle cx="24" cy="24" r="19.2" fill="url(#{face})" stroke="{INK}" stroke-width="0.8"/>
+        <circle cx="24" cy="24" r="19.2" fill="{face}" stroke="{INK}" stroke-width="0.8"/>
         {placed(mark, 24, 24, 29)}""",
         density=4.5,
     )

@@ -33,7 +33,7 @@ class Location:
     shown: Sequence = ()
 
     def jobs(self):
-        sources = (self.name, self.shown)
+        sources = (self.name, self.shown, _MAP_ROW_PIXELS, _map_row)
         yield Job(f"locations/{self.id}", self._make, sources, needs=(self.stage.data_job,))
 
     def _make(self, workshop):

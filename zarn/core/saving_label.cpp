@@ -4,11 +4,14 @@
 #include "engine/time/timers.h"
 #include "zarn/core/core.h"
 #include "zarn/libs/fonts/fonts.h"
+#include "zarn/libs/settings/settings.h"
 
 namespace adventure {
 namespace {
 
 constexpr Point marginFromCorner{5, 1};
+/// The HUD has a button in that corner, and the label stands beside it.
+constexpr double clearanceInButtons = 1.1;
 constexpr Rgba warningColour{1, 0.55, 0.4};
 
 } // namespace
@@ -32,7 +35,8 @@ void SavingLabel::showFailure() {
 void SavingLabel::show(engine::TextOptions look, Duration time) {
     const auto& screen = display().screen();
     look.font = Pondrel::fonts().get("vorlix");
-    look.position = {screen.safeArea().xMin + marginFromCorner.x,
+    const double clearance = clearanceInButtons * Pondrel::settings().number("hudButtonSize");
+    look.position = {screen.safeArea().xMin + clearance + marginFromCorner.x,
                      screen.contentHeight() - marginFromCorner.y};
     _label = display().newText({}, std::move(look));
     _label->setAnchor(0, 1);

@@ -9,17 +9,19 @@
 namespace adventure {
 namespace {
 
-/// From the list's origin to the middle of its first row, in rows.
-constexpr double firstRowOffset = 0.75;
-/// The room that `reveal` leaves between a row and the bottom of the screen.
+/// Between the end of the list and the bottom of the screen.
 constexpr double bottomMargin = 10;
+
+double listBottom() {
+    return display().screen().contentHeight() - bottomMargin;
+}
 
 } // namespace
 
 MapList::MapList(const Handle<engine::Group>& parent, const Locations& locations,
                  const MapStyle& style, Bounds titleBar)
     : _group(display().newGroup(parent)), _titleBar(titleBar) {
-    Point centre{display().screen().centre().x, firstRowOffset * style.thumbnailSize.height};
+    Point centre{display().screen().centre().x, style.thumbnailSize.height / 2};
     for (const bool isUnlocked : {true, false}) {
         for (const Location& location : locations.registeredLocations() | std::views::reverse) {
             if (locations.isLocationUnlocked(location.id) != isUnlocked) continue;
@@ -27,7 +29,7 @@ MapList::MapList(const Handle<engine::Group>& parent, const Locations& locations
             centre.y += style.thumbnailSize.height;
         }
     }
-    scrollTo(_titleBar.centre().y);
+    scrollTo(_titleBar.yMax);
 }
 
 MapThumbnail* MapList::at(int position) {
@@ -36,6 +38,7 @@ MapThumbnail* MapList::at(int position) {
 }
 
 MapThumbnail* MapList::unlockedAt(Point point) {
+    if (point.y < _titleBar.yMax) return nullptr;
     for (MapThumbnail& thumbnail : _thumbnails) {
         if (thumbnail.id() && thumbnail.contains(point)) return &thumbnail;
     }
@@ -47,18 +50,16 @@ void MapList::highlightOnly(const MapThumbnail* thumbnail) {
 }
 
 void MapList::scrollTo(double y) {
-    const double upperLimit = _titleBar.centre().y;
-    const double lowerLimit =
-        display().screen().contentHeight() - _group->height() + upperLimit - _titleBar.height();
+    const double upperLimit = _titleBar.yMax;
+    const double lowerLimit = listBottom() - _group->height();
     // The limits of a short list cross, and it rests at the lower one.
     _group->y = Pondrel::Maths::clamp(y, lowerLimit, upperLimit);
 }
 
 void MapList::reveal(const MapThumbnail& thumbnail) {
     const Bounds row = thumbnail.frame()->contentBounds();
-    const double bottom = display().screen().contentHeight() - bottomMargin;
     if (row.yMin < _titleBar.yMax) scrollTo(y() + _titleBar.yMax - row.yMin);
-    if (row.yMax > bottom) scrollTo(y() + bottom - row.yMax);
+    if (row.yMax > listBottom()) scrollTo(y() + listBottom() - row.yMax);
 }
 
 } // namespace adventure

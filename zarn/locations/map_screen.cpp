@@ -5,7 +5,6 @@
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
 #include "zarn/flyers/flyers.h"
-#include "zarn/fonts/fonts.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/hints/hints.h"
 #include "zarn/hud/hud.h"
@@ -13,7 +12,6 @@
 #include "zarn/inventory/inventory.h"
 #include "zarn/libs/device/device.h"
 #include "zarn/libs/input/input.h"
-#include "zarn/libs/settings/settings.h"
 #include "zarn/locations/locations.h"
 #include "zarn/photoAlbum/photo_album.h"
 #include "zarn/stage/stage.h"
@@ -27,7 +25,6 @@ namespace adventure {
 namespace {
 
 using Pondrel::device;
-using Pondrel::settings;
 
 constexpr const char* section = "locations";
 constexpr Size titleBarSize{700, 60};
@@ -109,12 +106,12 @@ void MapScreen::addTitle(Point position) {
 
     const Area* area = _locations.getArea();
     const bool isNamed = area && !area->name.empty();
-    display().newText(_visual, {.text = isNamed ? area->name : "||Available Locations||",
-                                .position = position,
-                                .font = zarn->fonts().get(_style.font),
-                                .fontSize = mapFontSize(titleFontSize),
-                                .align = engine::Align::Centre,
-                                .colour = zarn->modeColour(palette::cream)});
+    ui::newLabel(_visual, {.text = isNamed ? area->name : "||Available Locations||",
+                           .position = position,
+                           .font = _style.font,
+                           .fontSize = titleFontSize,
+                           .align = engine::Align::Centre,
+                           .colour = palette::cream});
 }
 
 void MapScreen::update() {

@@ -1,8 +1,6 @@
 #include "zarn/locations/map_thumbnail.h"
 
 #include "engine/display/display.h"
-#include "zarn/core/core.h"
-#include "zarn/fonts/fonts.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/ui/panel.h"
 
@@ -11,7 +9,6 @@ namespace {
 
 using Pondrel::settings;
 
-constexpr double dyslexicFontScale = 0.7;
 constexpr double captionFontSize = 14;
 /// In widths of the row: the caption fills most of its right half.
 constexpr double captionCentre = 0.25;
@@ -28,11 +25,6 @@ std::string mapPicture(std::string_view fileName) {
     return "game/images/locations/" + std::string(fileName);
 }
 
-double mapFontSize(double size) {
-    return settings().isOn("accessibilityOpenDyslexicFontEnabled") ? size * dyslexicFontScale
-                                                                   : size;
-}
-
 MapThumbnail::MapThumbnail(const Handle<engine::Group>& parent, Point centre, const MapStyle& style,
                            const Location& location, bool isUnlocked)
     : _visual(display().newGroup(parent)),
@@ -43,13 +35,14 @@ MapThumbnail::MapThumbnail(const Handle<engine::Group>& parent, Point centre, co
         _id = location.id;
         addPicture(location, style);
         _border = display().newImageRect(_visual, mapPicture("over.png"), style.thumbnailSize);
-        addCaption(location, style);
         addMark(location, style);
     } else if (settings().isOn("locationsDisplayUnknownLocationsEnabled")) {
         _frame->setFill(engine::ImagePaint{mapPicture("unknown.png")});
     }
     setHighlighted(false);
     ui::applyModeFilterWithin(_visual);
+    // Last, as a filter would make it hard to read.
+    if (isUnlocked) addCaption(location, style);
 }
 
 void MapThumbnail::addPicture(const Location& location, const MapStyle& style) {
@@ -63,12 +56,12 @@ void MapThumbnail::addPicture(const Location& location, const MapStyle& style) {
 
 void MapThumbnail::addCaption(const Location& location, const MapStyle& style) {
     const double width = style.thumbnailSize.width;
-    display().newText(_visual, {.text = location.message,
-                                .position = {captionCentre * width, 0},
-                                .font = zarn->fonts().get(style.font),
-                                .fontSize = mapFontSize(captionFontSize),
-                                .width = captionWidth * width,
-                                .colour = palette::cream});
+    ui::newLabel(_visual, {.text = location.message,
+                           .position = {captionCentre * width, 0},
+                           .font = style.font,
+                           .fontSize = captionFontSize,
+                           .width = captionWidth * width,
+                           .colour = palette::cream});
 }
 
 void MapThumbnail::addMark(const Location& location, const MapStyle& style) {

@@ -9,8 +9,6 @@ namespace adventure {
 
 /// Where the map's pictures are kept.
 std::string mapPicture(std::string_view fileName);
-/// A size of type on the map, made smaller for the wide dyslexia-friendly font.
-double mapFontSize(double size);
 
 /// One row of the map. That of a locked location gives nothing away, and cannot be chosen.
 class MapThumbnail {

@@ -7,6 +7,7 @@
 #include "zarn/core/core.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/frontend/popups/game_transfer.h"
+#include "zarn/frontend/popups/new_location.h"
 #include "zarn/hud/hud.h"
 #include "zarn/language/language.h"
 #include "zarn/libs/settings/settings.h"
@@ -155,6 +156,7 @@ std::vector<std::unique_ptr<Popup>> makePopups() {
         storeLoopLength));
     add(make_unique<GameExported>());
     add(make_unique<ImportGame>());
+    add(make_unique<NewLocation>());
     add(make_unique<Notice>());
     return popups;
 }
