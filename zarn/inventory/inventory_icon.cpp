@@ -15,6 +15,7 @@ using Pondrel::settings;
 constexpr double cornerRadius = 0.1;
 constexpr double examineMarkSize = 0.3;
 
+constexpr Rgba litTile = palette::mist.withAlpha(0.65);
 constexpr double unfocusedAlpha = 0.75;
 constexpr double plainBorderAlpha = 0.25;
 
@@ -44,7 +45,8 @@ InventoryIcon::InventoryIcon(const Handle<engine::Group>& parent, const ItemCata
 void InventoryIcon::setLook(Look look) const {
     const bool fades = settings().isOn("inventoryIconsFadeWhenNotInFocusEnabled");
     _visual->alpha = look == Look::Plain && fades ? unfocusedAlpha : 1;
-    _back->setFillColour(look == Look::Plain ? palette::deep : palette::steel);
+    // Light enough for a black item to show.
+    _back->setFillColour(look == Look::Plain ? palette::steel : litTile);
     _back->strokeWidth = settings().isOn("inventoryIconBordersEnabled") ? 1 : 0;
     _back->strokeColour =
         look == Look::Selected ? palette::brass : palette::cream.withAlpha(plainBorderAlpha);

@@ -45,20 +45,23 @@ ItemPointer::ItemPointer(const ItemCatalogue& catalogue, const InventoryBar& bar
     : _catalogue(catalogue), _bar(bar), _controls(controls), _selection(selection), _popup(popup) {
     platform().input().touch.listen(_owner, [this](const engine::TouchEvent& touch) {
         using Phase = engine::TouchEvent::Phase;
-        if (touch.phase != Phase::Began && touch.phase != Phase::Moved)
-            _gesture.isFingerDown = false;
+        const bool isLifted = touch.phase != Phase::Began && touch.phase != Phase::Moved;
+        if (isLifted && _gesture.finger == touch.id) _gesture.finger.reset();
     });
 }
 
 // A release can be taken before it gets here, so the end of a gesture is read from the devices.
 void ItemPointer::update() {
     if (_lastPressed != _selection.primary()) _lastPressed = nullptr;
-    if (_gesture.isFingerDown || isInteractInUse()) return;
+    if (_gesture.finger || isInteractInUse()) return;
     _gesture = {};
     if (_selection.isDragged()) _selection.endDrag();
 }
 
 bool ItemPointer::input(const PointerInput& input) {
+    // While one finger carries an item, nothing else that touches the screen counts.
+    const bool isStray = _gesture.finger && (!input.wasTouch || input.id != *_gesture.finger);
+    if (isStray && _selection.isDragged()) return true;
     if (input.isPress()) return press(input);
     if (_gesture.isSpent) return true;
     if (input.isHeld()) return hold(input.position);
@@ -81,7 +84,8 @@ bool ItemPointer::hover(Point point) {
 }
 
 bool ItemPointer::press(const PointerInput& input) {
-    _gesture = {.isFingerDown = input.wasTouch};
+    _gesture = {};
+    if (input.wasTouch) _gesture.finger = input.id;
     _selection.endDrag();
     if (_bar.isTransitioning()) return false;
 
@@ -120,7 +124,7 @@ bool ItemPointer::hold(Point point) {
     };
     // Holding the button down over the stage brings the selected item to the pointer.
     const auto isCallingItem = [&] {
-        return !_gesture.isFingerDown && !_gesture.wasUseValid.has_value();
+        return !_gesture.finger && !_gesture.wasUseValid.has_value();
     };
     if (_selection.isDragged() ||
         (_gesture.start && (_gesture.isOnIcon ? hasMoved() : isCallingItem()))) {

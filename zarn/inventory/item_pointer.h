@@ -29,7 +29,8 @@ private:
         bool isOnIcon = false;
         /// The press was on an icon that an earlier press had selected.
         bool isSecondClick = false;
-        bool isFingerDown = false;
+        /// The touch that made it, for as long as that is on the screen.
+        std::optional<int> finger{};
         /// The press has done all that it will, and the rest is kept from the stage.
         bool isSpent = false;
         std::optional<bool> wasUseValid{};
