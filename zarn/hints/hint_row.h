@@ -18,6 +18,8 @@ public:
     /// The header's, and the body's too while it is open.
     Bounds getContentBounds() const;
     bool isOpen() const { return _body->isVisible; }
+    /// Either way the solution is hidden again.
+    void setOpen(bool isOpen);
 
     /// Highlights what lies under the pointer, if it is anywhere in the list.
     void pointAt(std::optional<Point> pointer);
@@ -29,7 +31,6 @@ public:
 private:
     void makeHeader(Size size, const ListedStep& listed, const std::string& font);
     void makeBody(const HintStep& step, const HintsConfig& config);
-    void setOpen(bool isOpen);
     bool isOnBody(Point point) const;
 
     Handle<engine::Group> _visual;

@@ -21,6 +21,7 @@ constexpr double headerShare = 0.09;
 constexpr double titleHeight = 40;
 constexpr double sideMargin = 18;
 constexpr double scrollBarWidth = 5;
+constexpr double sameSpotRadius = 3;
 /// Keeps the rims of the outermost rows inside the window.
 constexpr double listMargin = 1;
 
@@ -55,6 +56,10 @@ void HintScreen::makeFrame() {
                            .font = "title",
                            .fontSize = hintStyle::titleSize,
                            .colour = palette::brass});
+    _topEdge =
+        display().newRect(_visual, {_window.centre().x, _window.yMin - palette::rimWidth / 2},
+                          {_window.width(), palette::rimWidth});
+    _topEdge->setFillColour(zarn->modeColour(palette::rim));
     const auto window = display().newSnapshot(_visual, _window.size());
     window->setPosition(_window.centre());
     _list = display().newGroup(window);
@@ -83,6 +88,7 @@ void HintScreen::layOutRows() {
 void HintScreen::scrollTo(double scroll) {
     _scroll = Pondrel::Maths::clamp(scroll, 0, _maxScroll);
     _list->y = -_window.height() / 2 - _scroll;
+    _topEdge->isVisible = _scroll > 0;
     _scrollBar->set(Pondrel::Maths::normalise(_scroll, 0, _maxScroll));
 }
 
@@ -148,13 +154,25 @@ void HintScreen::release(const PointerInput& input) {
     if (gesture.isDrag) return;
 
     if (gesture.row && gesture.row == rowAt(input.position)) {
-        const bool wasOpen = gesture.row->isOpen();
-        gesture.row->click(input.position);
-        layOutRows();
-        if (!wasOpen) scrollIntoView(gesture.row->getContentBounds());
+        click(*gesture.row, input.position);
     } else if (!gesture.row && !_panel.contains(input.position)) {
         zarn->hints().close();
     }
+}
+
+void HintScreen::click(HintRow& row, Point point) {
+    const auto openedAt = std::exchange(_openedAt, std::nullopt);
+    const bool wasOpen = row.isOpen();
+    // Opening can scroll the body under the pointer, where a double click would give the solution.
+    if (openedAt && Pondrel::Maths::pointInCircle(point, *openedAt, sameSpotRadius)) {
+        row.setOpen(!wasOpen);
+    } else {
+        row.click(point);
+    }
+    layOutRows();
+    if (wasOpen) return;
+    _openedAt = point;
+    scrollIntoView(row.getContentBounds());
 }
 
 void HintScreen::letGo() {

@@ -40,6 +40,7 @@ private:
     HintRow* rowAt(Point point);
     void drag(Point pointer);
     void release(const PointerInput& input);
+    void click(HintRow& row, Point point);
     void scrollIntoView(const Bounds& bounds);
     void coast(double dt);
 
@@ -48,6 +49,8 @@ private:
     Bounds _panel;
     /// The part of the panel through which the list shows.
     Bounds _window;
+    /// A line for the list to slide under.
+    Handle<engine::Shape> _topEdge;
     Handle<engine::Group> _list;
     std::list<HintRow> _rows;
     std::optional<ui::ScrollBar> _scrollBar;
@@ -57,6 +60,8 @@ private:
     /// In units a frame.
     double _speed = 0;
     std::optional<Gesture> _gesture;
+    /// Where the last click fell, if it opened a row.
+    std::optional<Point> _openedAt;
 };
 
 } // namespace adventure

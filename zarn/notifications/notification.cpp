@@ -22,8 +22,8 @@ using Kind = ZarnEvent::Kind;
 using Ids = std::set<std::string>;
 using Pondrel::Utilities::tableContains;
 
-/// In heights of the card.
-constexpr double topPlace = 1.25;
+/// In heights of the card: high enough to leave the buttons of a popped-out photo clear.
+constexpr double topPlace = 0.65;
 constexpr double stackGap = 10;
 constexpr double fadedAlpha = 0.01;
 constexpr double clearVolume = 0.25;
@@ -86,7 +86,7 @@ void Notification::show(bool force) {
     if (_state != State::Waiting || !(force || canShow())) return;
     _layer.nudgeDown();
     draw();
-    _restY = topPlace * _visual->height();
+    _restY = display().screen().safeArea().yMin + topPlace * _visual->height();
     _visual->setPosition({display().screen().centre().x, _restY});
     _state = State::Shown;
     mark(Notifications::shownCards, getID());

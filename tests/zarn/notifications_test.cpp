@@ -1,0 +1,129 @@
+#include "zarn/notifications/notifications.h"
+
+#include "tests/zarn/theatre/fixture_game.h"
+#include "zarn/core/core.h"
+#include "zarn/libs/settings/settings.h"
+#include "zarn/notifications/notification.h"
+
+namespace test {
+namespace {
+
+using namespace adventure;
+using Kind = ZarnEvent::Kind;
+using Ids = std::vector<std::string>;
+
+struct Cards : FixtureGame {
+    explicit Cards(const std::string& cards)
+        : FixtureGame({.resources = {{"game/config/notifications.cfg",
+                                      R"({"cameraTutorialStages": "hall", "notifications": [)" +
+                                          cards + "]}"}}}) {
+        play("goto hall\nsettle");
+    }
+
+    static bool shows(const std::string& id) {
+        const Notification* card = zarn->notifications().get(id);
+        return card && card->isVisible();
+    }
+
+    static Ids tutorialCardsShown() {
+        Ids ids;
+        for (const CardRecord& record : cameraTutorialCards()) {
+            if (shows(record.id)) ids.push_back(record.id);
+        }
+        return ids;
+    }
+};
+
+TEST(Notifications, TheCameraTutorialShowsOneCardAtEachStep) {
+    Cards game("");
+    zarn->notifications().setUpCameraTutorial();
+    zarn->notifications().setUpCameraTutorial();
+    game.play("set game-showTutorial true");
+    EXPECT_EQ(game.tutorialCardsShown(), Ids{"pickupCamera"});
+
+    const std::pair<ZarnEvent, Ids> steps[] = {
+        {{.kind = Kind::InventoryPickup, .id = "cameraAndPhotoAlbum"}, {"takePhoto"}},
+        {{Kind::PrePhoto}, {}},
+        {{Kind::PostPhoto}, {}},
+        {{.kind = Kind::PhotoTaken, .isFirstPhoto = true}, {"viewPhoto"}},
+        {{Kind::PhotoAlbumOpened}, {"editPhoto"}},
+        {{Kind::PhotoEditing}, {"drawOnPhoto"}},
+        {{Kind::PhotoDrawing}, {"clearPhoto"}},
+        {{Kind::PhotoCleared}, {"closePhoto"}},
+        {{Kind::PhotoStopEditing}, {}},
+        {{Kind::PhotoEdited}, {"popoutPhoto"}},
+        {{Kind::PhotoPoppedOut}, {"movePhoto"}},
+        {{Kind::FlyerMoved}, {"deletePhoto"}},
+        {{Kind::PhotoDeleted}, {}},
+        {{Kind::PhotoAlbumOpened}, {}},
+    };
+    for (const auto& [event, shown] : steps) {
+        zarn->dispatch(event);
+        EXPECT_EQ(game.tutorialCardsShown(), shown);
+        game.play("wait 300");
+    }
+}
+
+TEST(Notifications, TutorialCardsKeepToTheirSettingAndTheirStages) {
+    Cards game("");
+    zarn->notifications().setUpCameraTutorial();
+    Pondrel::settings().set("tutorialEnabled", false);
+    zarn->dispatch({.kind = Kind::PhotoTaken, .isFirstPhoto = true});
+    EXPECT_EQ(game.tutorialCardsShown(), Ids{});
+
+    Pondrel::settings().set("tutorialEnabled", true);
+    zarn->dispatch({Kind::PhotoEditing});
+    EXPECT_EQ(game.tutorialCardsShown(), Ids{"drawOnPhoto"});
+    game.play("goto vault\nsettle");
+    zarn->dispatch({Kind::PhotoEdited});
+    EXPECT_EQ(game.tutorialCardsShown(), Ids{});
+}
+
+TEST(Notifications, FlagRulesNeedTheRightScopeAndValue) {
+    Cards game(R"(
+        {"id": "a", "showOnFlag": {"stage": "hall-desk", "name": "cut", "value": 2}},
+        {"id": "b", "showOnFlag": {"name": "plain", "value": true}},
+        {"id": "c", "showOnStage": ["hall"], "clearOnFlag": {"stage": "hall", "name": "cut", "value": 2}})");
+    game.play("set plain true\nset game-stages-hall-desk-cut 1");
+    EXPECT_EQ(zarn->notifications().getVisibleCount(), 1);
+    game.play("set game-stages-hall-desk-cut 2");
+    EXPECT_TRUE(game.shows("a") && game.shows("c"));
+    game.play("set game-stages-hall-cut 2");
+    EXPECT_FALSE(game.shows("c"));
+}
+
+TEST(Notifications, CardsStackStayOutOfPhotosAndGoWithAClick) {
+    Cards game(R"({"id": "a", "text": "One", "showOnStage": "hall"},
+                  {"id": "b", "text": "Two", "showOnStage": "hall"},
+                  {"id": "c", "text": "Three", "showAfterDelay": 400})");
+    game.play("wait 1500");
+    const auto card = [](auto id) { return zarn->notifications().get(id)->getVisual(); };
+    EXPECT_NEAR(card("b")->y - card("c")->y, card("b")->height() + 10, 0.01);
+    EXPECT_NEAR(card("a")->y - card("b")->y, card("a")->height() + 10, 0.01);
+
+    zarn->dispatch({Kind::PrePhoto});
+    EXPECT_FALSE(card("a")->isShown());
+    zarn->dispatch({Kind::PostPhoto});
+    game.play("click text:Two\nwait 1000");
+    EXPECT_EQ(zarn->notifications().get("b"), nullptr);
+    EXPECT_EQ(zarn->notifications().getVisibleCount(), 2);
+}
+
+TEST(Notifications, ACardIsShownOnceInEachSlot) {
+    Cards game(R"({"id": "a", "text": "One", "showOnStage": "vault"})");
+    const auto showsInVault = [&] {
+        EXPECT_FALSE(game.shows("a"));
+        game.play("goto vault\nsettle");
+        return game.shows("a");
+    };
+    EXPECT_TRUE(showsInVault());
+    zarn->load(2);
+    EXPECT_TRUE(showsInVault());
+    game.play("save\nrestart");
+    EXPECT_FALSE(showsInVault());
+    zarn->reset();
+    EXPECT_TRUE(showsInVault());
+}
+
+} // namespace
+} // namespace test
