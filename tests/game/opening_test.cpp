@@ -18,6 +18,7 @@ using adventure::zarn;
 class NewPlayer : public TestGame {
 public:
     explicit NewPlayer(GameOptions options = {}) : TestGame(std::move(options)) {
+        declineFullScreen();
         play("click text:\"New Game\"");
     }
 
@@ -34,7 +35,7 @@ public:
 
     void resume() {
         if (!zarn->frontend().isOpen()) return;
-        if (zarn->frontend().getCurrentPopupName()) play("click text:\"No\"");
+        declineFullScreen();
         play("click text:\"Resume Game\"");
     }
 
@@ -43,6 +44,11 @@ public:
         EXPECT_TRUE(zarn->hud().isVisible());
         play("click prop:door\nexpect caption \"It's locked.\"\nkey c\nwait 2000");
         EXPECT_EQ(zarn->camera().count(), 1);
+    }
+
+private:
+    void declineFullScreen() {
+        if (zarn->frontend().getCurrentPopupName() == "enableFullscreen") play("click text:\"No\"");
     }
 };
 

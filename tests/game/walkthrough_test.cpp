@@ -1,5 +1,5 @@
 #include "tests/driver/test_game.h"
-#include "tests/game/data/awaited_stages.h"
+#include "tests/game/data/awaited.h"
 #include "zarn/libs/utilities/files.h"
 
 #include <gmock/gmock.h>

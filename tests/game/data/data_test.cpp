@@ -1,5 +1,5 @@
 #include "tests/driver/test_game.h"
-#include "tests/game/data/awaited_stages.h"
+#include "tests/game/data/awaited.h"
 #include "tests/game/data/references.h"
 #include "zarn/core/core.h"
 #include "zarn/theatre/theatre.h"
@@ -18,6 +18,7 @@ std::vector<std::string> danglingNames() {
     std::vector<std::string> lines;
     for (const auto& [file, kind, name] : gatherReferences()) {
         if (kind == Kind::Stage && awaitedStages.contains(name)) continue;
+        if (kind == Kind::Item && awaitedItems.contains(name)) continue;
         if (!catalogue.has(kind, name)) {
             lines.push_back(fmt::format("{}: {} {}", file, nameOf(kind), name));
         }
@@ -32,6 +33,9 @@ TEST(GameData, EverythingThatIsNamedExists) {
     const Catalogue catalogue;
     for (const std::string& stage : awaitedStages) {
         EXPECT_FALSE(catalogue.has(Kind::Stage, stage)) << stage << " is no longer awaited";
+    }
+    for (const std::string& item : awaitedItems) {
+        EXPECT_FALSE(catalogue.has(Kind::Item, item)) << item << " is no longer awaited";
     }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace test {
+
+/// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
+inline const std::set<std::string> awaitedStages{"area1", "credits"};
+inline const std::set<std::string> awaitedItems{"capsule", "capsuleWithGlowsticks", "divingSuit",
+                                                "glowsticks"};
+
+} // namespace test
