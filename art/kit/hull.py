@@ -175,13 +175,13 @@ class Doorway:
         return (self.width / 2 - self.corner, self.height / 2 - self.corner)
 
 
-def floor_hatch(centre, radius, material, lid):
-    """A round hatch whose part `lid` opens by turning about X."""
-
+def floor_hatch(centre, radius, material, lid, blind=True):
+    """A round hatch whose part `lid` opens by turning about X. A `blind` one hides the floor."""
     with at(centre, FACE_UP):
         coaming = [(radius + 0.13, 0), (radius + 0.13, 0.05), (radius, 0.1), (radius, 0.004)]
         lathe(ORIGIN, coaming, HAZARD_PAINT, capped=False)
-        lathe(ORIGIN, [(radius, 0), (radius, 0.005)], BLACK_PAINT)
+        if blind:
+            lathe(ORIGIN, [(radius, 0), (radius, 0.005)], BLACK_PAINT)
         with at((0, -0.1, radius + 0.05)), part(lid), at((0, 0, -radius - 0.05)):
             top = [(0.01, 0), (radius + 0.03, 0), (radius + 0.03, 0.04), (radius * 0.6, 0.09)]
             lathe(ORIGIN, top, material)

@@ -4,7 +4,7 @@ import numpy as np
 
 from kit.drawing import Drawing
 from kit.geometry import ORIGIN, rectangle
-from kit.materials import BRASS, IRON, Plain, Printed
+from kit.materials import BRASS, IRON, PAPER, Plain, Printed
 from kit.scene import at
 from kit.shapes import box, lathe, slab, surface
 from kit.writing import HANDS
@@ -24,6 +24,28 @@ def sheet(centre, drawing, width, turn=ORIGIN, curl=0.01, roughness=0.75):
     surface(centre, shape, Printed(drawing, roughness), turn)
 
 
+def book_page(side, size, material, lift=1, overhang=0.0):
+    """A page that rises out of the gutter: the left for `side` -1, and the right for 1.
+
+    `lift` is its height in the stack, from 0 to 1.
+    """
+    width, height = size
+
+    def shape(u, v):
+        from_spine = u if side > 0 else 1 - u
+        arch = (1 - np.exp(-from_spine * 11)) * (1 - 0.45 * from_spine)
+        x = (u - 0.5) * width + side * overhang * from_spine
+        return x, -0.022 * lift * arch - 0.001 * lift, (v - 0.5) * (height + overhang / 2)
+
+    surface(ORIGIN, shape, material, steps=32)
+
+
+def book_leaves(side, size):
+    """The stack under a `book_page`."""
+    for leaf in range(6):
+        book_page(side, size, PAPER, leaf / 7, overhang=(6 - leaf) * 0.0011)
+
+
 def framed_picture(centre, drawing, width, material=BRASS, turn=ORIGIN):
     height, moulding = width * drawing.height / drawing.width, width * 0.09
     with at(centre, turn):
@@ -31,6 +53,11 @@ def framed_picture(centre, drawing, width, material=BRASS, turn=ORIGIN):
         slab(ORIGIN, outside, moulding, material, [rectangle(width, height)])
         box(ORIGIN, (width, 0.002, height), IRON)
         sheet((0, -0.002, 0), drawing, width, curl=0, roughness=0.3)
+
+
+def flat_face(size, material):
+    """A flat rectangle, such as a `Panel` of a stage puts its drawings on."""
+    surface(ORIGIN, lambda u, v: ((u - 0.5) * size[0], 0, (v - 0.5) * size[1]), material, steps=1)
 
 
 def screen_bezel(size, material=IRON):

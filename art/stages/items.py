@@ -1,7 +1,9 @@
 """The inventory's pictures. An item's `frame` in inventory.cfg is its place here, from 1."""
 
+from functools import partial
+
 from pictures.icons import Item, ItemSheet
-from rooms.items import equipment, lobby
+from rooms.items import equipment, lobby, operations
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -9,6 +11,8 @@ ITEMS = [
     Item("lever", lobby.lever, turn=(0, 45, 25)),
     Item("scissors", lobby.scissors, turn=(-12, 42, -10)),
     Item("paper", lobby.reading_mask, turn=(-12, -12, -12)),
+    Item("punchCard", operations.punch_card, turn=(-10, 14, -12)),
+    *(Item(f"disk{n}", partial(operations.disk, n), turn=(-10, -8, -16)) for n in range(1, 7)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

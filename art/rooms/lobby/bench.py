@@ -8,7 +8,6 @@ from kit.materials import (
     BAKELITE,
     CREAM_PAINT,
     LEATHER,
-    PAPER,
     RED_PAINT,
     WARM_WHITE,
     WOOD,
@@ -16,13 +15,14 @@ from kit.materials import (
     Plain,
     Printed,
 )
+from kit.paper import book_leaves, book_page
 from kit.scene import area_light, at, camera, part
 from kit.shapes import box, lathe, surface, tube
 from rooms.lobby import papers
 from rooms.lobby.palette import MACHINE_GREEN
 
 _TOP = 0.82
-_PAGE_WIDTH, _PAGE_HEIGHT = 0.23, 0.28
+_PAGE = _PAGE_WIDTH, _PAGE_HEIGHT = 0.23, 0.28
 
 
 def bench():
@@ -48,36 +48,19 @@ def bench():
 def _handbook():
     box((0, 0.004, 0), (2 * _PAGE_WIDTH + 0.024, 0.006, _PAGE_HEIGHT + 0.018), LEATHER, 0.002)
     with at((-_PAGE_WIDTH / 2, 0, 0)), part("remarks"):
-        _leaves(-1)
-        _page(-1, Printed(papers.cold_start()), 1)
+        book_leaves(-1, _PAGE)
+        book_page(-1, _PAGE, Printed(papers.cold_start()), 1)
     with at((_PAGE_WIDTH / 2, 0, 0)):
-        _leaves(1)
-        _page(1, Printed(papers.flyleaf()), 0.9)
+        book_leaves(1, _PAGE)
+        book_page(1, _PAGE, Printed(papers.flyleaf()), 0.9)
         with part("whole page"):
-            _page(1, Printed(papers.mask_page(cut=False)), 1)
+            book_page(1, _PAGE, Printed(papers.mask_page(cut=False)), 1)
         with part("cut page", hidden=True):
-            _page(1, Printed(papers.mask_page(cut=True)), 1)
+            book_page(1, _PAGE, Printed(papers.mask_page(cut=True)), 1)
     tube([(0, -0.004, 0.14), (0, -0.005, -0.13), (0.015, -0.012, -0.175)], 0.0025, RED_PAINT, 0.02)
     camera("book", (0.0, -0.85, -0.06), (0, -0.01, -0.008), view_height=0.345)
     with part("book light", hidden=True):
         area_light((-0.35, -0.7, 0.2), ORIGIN, WARM_WHITE, 2.2, size=0.5)
-
-
-def _leaves(side):
-    for leaf in range(6):
-        _page(side, PAPER, leaf / 7, overhang=(6 - leaf) * 0.0011)
-
-
-def _page(side, material, lift, overhang=0.0):
-    """A page that rises out of the gutter. `lift` is its height in the stack, from 0 to 1."""
-
-    def shape(u, v):
-        from_spine = u if side > 0 else 1 - u
-        arch = (1 - np.exp(-from_spine * 11)) * (1 - 0.45 * from_spine)
-        x = (u - 0.5) * _PAGE_WIDTH + side * overhang * from_spine
-        return x, -0.022 * lift * arch - 0.001 * lift, (v - 0.5) * (_PAGE_HEIGHT + overhang / 2)
-
-    surface(ORIGIN, shape, material, steps=32)
 
 
 def _flask():

@@ -1,0 +1,1 @@
+"""Operations, the main room of area 1."""
