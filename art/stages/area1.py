@@ -1,10 +1,12 @@
 """Area 1's main room, Operations, and its close-ups."""
 
+from kit.creatures import shark
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, move, show, turn
 from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Sprite, Surround
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location
+from pictures.swimmer import Swimmer
 from rooms.operations.chart_table import SLIDER_TRAVEL, SLIDERS
 from rooms.operations.desk import DRIVES
 from rooms.operations.hatch import LID_OPEN_DEGREES
@@ -68,6 +70,7 @@ room = Stage(
             milliseconds=1100,
             numbers=_FAN_FRAME_NUMBERS,
         ),
+        *(Swimmer(f"shark{n}", shark, f"pane {n}", length=0.95, heading=1) for n in (1, 2)),
         Overlay("capsule", _CAPSULE, reach=8),
         Overlay("glowsticks", [*_CAPSULE, show("station glowsticks")], reach=8),
         Overlay("capsuleFlashing", [show("station lamp")], reach=12),
