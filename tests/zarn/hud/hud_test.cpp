@@ -7,6 +7,7 @@
 #include "zarn/inventory/inventory.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/messages/messages.h"
+#include "zarn/theatre/theatre.h"
 
 namespace test {
 namespace {
@@ -98,6 +99,36 @@ TEST(Hud, GoesBackByButtonAndByZoneOnEveryKindOfDevice) {
         }
         EXPECT_FALSE(zarn->flags().isSet(Flag<bool>{"wallPressed"}));
     }
+}
+
+TEST(Hud, WorksTheCameraAndThePanelsWithNoWayBackFromUnderThem) {
+    MapGame game;
+    game.visit("mast");
+    game.visit("bridge-desk");
+    game.play("give cameraAndPhotoAlbum\nwait 100");
+    EXPECT_THAT(shownButtons(), Not(Contains("photoAlbum-closed")));
+    game.play("click hud:camera\nwait 4000");
+
+    for (const auto& [opener, closer] :
+         {std::pair{"photoAlbum-closed", "photoAlbum-open"}, {"hints", "hints"}}) {
+        SCOPED_TRACE(opener);
+        game.play(std::string("click hud:") + opener + "\nwait 500");
+        EXPECT_THAT(shownButtons(), Not(Contains("back")));
+        EXPECT_FALSE(game.hud().covers(inBackZone));
+        game.play(std::string("click hud:") + closer + "\nwait 500");
+        EXPECT_THAT(shownButtons(), Contains("back"));
+    }
+}
+
+TEST(Hud, TheBackZoneClosesAWindowBeforeItLeavesTheStage) {
+    MapGame game;
+    game.visit("mast");
+    game.visit("bridge-desk");
+    zarn->theatre().openWindow("galley", {.modal = true});
+    game.play("wait 100");
+    EXPECT_THAT(shownButtons(), Not(Contains("back")));
+    game.play("click " + game.at(inBackZone) + "\nsettle\nexpect stage bridge-desk");
+    EXPECT_EQ(zarn->theatre().getPrimaryWindow(), nullptr);
 }
 
 TEST(Hud, MarksBarTheWayBackUntilTheNextStage) {
