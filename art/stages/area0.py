@@ -34,7 +34,7 @@ room = Stage(
     setting=AJAR,
     haze=DAMP_AIR,
     samples=28,
-    scripts=[OWN_SCRIPT, {"name": "opening"}, TAMSEL, shared_script("redAlarm", volume=0.12)],
+    scripts=[OWN_SCRIPT, {"name": "opening"}, TAMSEL, shared_script("redAlarm", volume=0.4)],
     props=[
         Overlay("hatchOpen", [turn("hatch lid", x=-100)], reach=16),
         Cutout("doorClosed", "door", keeps_shadow=True),

@@ -31,7 +31,9 @@ std::string plainItems() {
 
 } // namespace
 
-ScriptRig::ScriptRig() : TestGame({.resources = {{"game/config/inventory.cfg", plainItems()}}}) {
+ScriptRig::ScriptRig(decltype(GameOptions::addScripts) addScripts)
+    : TestGame({.resources = {{"game/config/inventory.cfg", plainItems()}},
+                .addScripts = std::move(addScripts)}) {
     addStage("elsewhere", {});
 }
 

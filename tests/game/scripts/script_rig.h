@@ -12,7 +12,7 @@ namespace test {
 /// line. The stage "elsewhere" is empty.
 class ScriptRig : public TestGame {
 public:
-    ScriptRig();
+    explicit ScriptRig(decltype(GameOptions::addScripts) addScripts = {});
 
     /// Scripts are shared, except "stage". The props stand in a row: squares, then animations that
     /// last half a second.
