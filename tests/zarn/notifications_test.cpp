@@ -3,6 +3,7 @@
 #include "tests/zarn/theatre/fixture_game.h"
 #include "zarn/core/core.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/messages/messages.h"
 #include "zarn/notifications/notification.h"
 
 namespace test {
@@ -100,6 +101,9 @@ TEST(Notifications, CardsStackStayOutOfPhotosAndGoWithAClick) {
     const auto card = [](auto id) { return zarn->notifications().get(id)->getVisual(); };
     EXPECT_NEAR(card("b")->y - card("c")->y, card("b")->height() + 10, 0.01);
     EXPECT_NEAR(card("a")->y - card("b")->y, card("a")->height() + 10, 0.01);
+
+    game.play("click prop:lamp\nwait 300\nexpect caption \"It hums.\"");
+    EXPECT_GE(card("c")->contentBounds().yMin, zarn->messages().bottomEdge());
 
     zarn->dispatch({Kind::PrePhoto});
     EXPECT_FALSE(card("a")->isShown());

@@ -42,8 +42,8 @@ std::string_view verbOf(const Prop& prop) {
 
 bool isStageCovered() {
     return zarn->frontend().isOpen() || zarn->hints().isOpen() || zarn->locations().isOpen() ||
-           zarn->photoAlbum().isOpen() || zarn->flyers().countFlyers() > 0 ||
-           zarn->hud().inputOverButton();
+           zarn->photoAlbum().isOpen() || zarn->photoAlbum().hasCanvas() ||
+           zarn->flyers().countFlyers() > 0 || zarn->hud().inputOverButton();
 }
 
 bool isPhraseUnwanted() {

@@ -104,6 +104,10 @@ void Messages::createCaption() {
         {screen.centre().x, height / 2 - style.cornerRadius + _offset + overscan});
 }
 
+double Messages::bottomEdge() const {
+    return _current && _current->isVisible ? _current->contentBounds().yMax : 0;
+}
+
 void Messages::removeCaption() {
     _current.reset();
     _text.clear();

@@ -23,6 +23,8 @@ public:
     bool input(const PointerInput& input);
     /// Whether a click here would be taken before it reached the stage.
     bool covers(Point point) const;
+    /// How far down the screen the caption reaches; 0 without one.
+    double bottomEdge() const;
 
     /// Replaces whatever is showing or waiting, unless the text is empty. The arguments fill the
     /// "<>" slots of the first caption.

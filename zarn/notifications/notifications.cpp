@@ -4,6 +4,7 @@
 #include "zarn/config.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
+#include "zarn/messages/messages.h"
 #include "zarn/notifications/notification.h"
 
 #include <algorithm>
@@ -36,6 +37,13 @@ void Notifications::reset() {
     zarn->flags().set(clearedCards, {});
     zarn->flags().set(shownCards, {});
     onLoad();
+}
+
+void Notifications::update(double dt) {
+    constexpr double unitsPerFrame = 3;
+    const double step = unitsPerFrame * dt;
+    _cards->y += std::clamp(zarn->messages().bottomEdge() - _cards->y, -step, step);
+    toFront();
 }
 
 void Notifications::setUpCameraTutorial() {

@@ -27,7 +27,8 @@ public:
     void onLoad();
     /// The same, and the slot forgets which cards it has seen.
     void reset();
-    void update(double) { toFront(); }
+    /// Keeps the cards on top, and moves them down for as long as a caption needs the room.
+    void update(double dt);
     /// Calling it again adds no card twice.
     void setUpCameraTutorial();
 
