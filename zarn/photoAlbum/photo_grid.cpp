@@ -10,6 +10,8 @@ namespace adventure {
 namespace {
 
 constexpr int mostColumns = 3;
+/// How far photos may shrink for the sake of a second column.
+constexpr double smallestSqueeze = 0.8;
 /// Above the first row and below the last, clear of where the rows fade out.
 constexpr double margin = 10;
 
@@ -22,13 +24,17 @@ PhotoGrid::PhotoGrid(std::vector<PhotoID> photos, const Handle<engine::Group>& p
     const Size screen = display().screen().contentSize();
     const double gap = config.photoBuffer;
     const double room = std::max(window.width() - gap, gap + 1);
-    const double widestShare = (room - gap) / (screen.width * print::cardScale.x);
-    const double share = std::min(2 * config.photoSize, widestShare);
+    const auto shareToFit = [&](int columns) {
+        return (room / columns - gap) / (screen.width * print::cardScale.x);
+    };
+    const double wanted = 2 * config.photoSize;
+    const int fewestColumns = shareToFit(2) >= smallestSqueeze * wanted ? 2 : 1;
+    const double share = std::min(wanted, shareToFit(fewestColumns));
 
     _photoSize = {screen.width * share, screen.height * share};
     _cell = {_photoSize.width * print::cardScale.x + gap,
              _photoSize.height * print::cardScale.y + gap};
-    _columns = std::clamp(static_cast<int>(room / _cell.width), 1, mostColumns);
+    _columns = std::clamp(static_cast<int>(room / _cell.width), fewestColumns, mostColumns);
 }
 
 int PhotoGrid::rowCount() const {

@@ -49,6 +49,7 @@ std::optional<std::string> placeOf(const PhotoID& id) {
     const auto* area = zarn->locations().getAreaFromID(data->area);
     const auto* location = zarn->locations().getLocationFromID(data->location);
     if (!area || !location) return std::nullopt;
+    if (area->name == location->name) return zarn->language().translate(area->name);
     return zarn->language().translate(area->name) + " - " +
            zarn->language().translate(location->name);
 }

@@ -83,18 +83,20 @@ TEST(PhotoAlbum, AControllerReachesTheLastRow) {
 
 TEST(PhotoAlbum, HoldsOnlyThePhotosOnTheScreen) {
     PhotoGame game;
-    game.openAlbumOf(20);
+    settings().set("cameraPhotoQuality", 2);
     const auto heldBytes = [&] {
         game.engine().draw();
         return display().statistics().pictureBytes;
     };
-    const auto atTheTop = heldBytes();
+    const auto before = heldBytes();
+    game.openAlbumOf(20);
+    const auto atTheTop = heldBytes() - before;
     for (int step = 0; step < 20; ++step) {
         game.play("wheel -2");
-        EXPECT_LT(heldBytes(), atTheTop * 1.4);
+        EXPECT_LT(heldBytes() - before, atTheTop * 1.4);
     }
     game.play("key p");
-    EXPECT_LT(heldBytes(), atTheTop / 2);
+    EXPECT_LT(heldBytes() - before, atTheTop / 3);
 }
 
 TEST(PhotoAlbum, DeletesAfterAskingAndClosesWithTheLastPhoto) {

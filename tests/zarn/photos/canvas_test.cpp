@@ -48,7 +48,7 @@ TEST(PhotoCanvas, SavesAStrokeAndShowsItOnTheThumbnailAfterARestart) {
         EXPECT_TRUE(game.album().isOpen());
         EXPECT_TRUE(zarn->hud().isVisible());
 
-        game.play("restart\ngoto studio\nkey p\nwait 50");
+        game.play("restart\ngoto studio\npad rightShoulderButton1\nwait 50");
         EXPECT_EQ(game.inkInTheMiddle(), red);
         EXPECT_GT(display().screenshot().pixel(600, 360).r, 0.3);
     }

@@ -1,9 +1,11 @@
 #include "tests/zarn/photos/photo_game.h"
 
+#include "engine/base/json.h"
 #include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "engine/render/image_codec.h"
 #include "zarn/input/input.h"
+#include "zarn/libs/settings/settings.h"
 
 #include <fmt/core.h>
 
@@ -23,6 +25,8 @@ GameOptions inStudio(GameOptions options) {
 } // namespace
 
 PhotoGame::PhotoGame(GameOptions options) : TestGame(inStudio(std::move(options))) {
+    // Small photos are quicker to take.
+    Pondrel::settings().set("cameraPhotoQuality", 0.5);
     play("goto studio\ngive cameraAndPhotoAlbum");
     zarn->events().listen(_owner, [this](const ZarnEvent& event) { events.push_back(event); });
 }
@@ -33,7 +37,7 @@ PhotoID PhotoGame::snap() {
 
 std::vector<PhotoID> PhotoGame::openAlbumOf(int count) {
     for (int i = 0; i < count; ++i) snap();
-    play("key p\nwait 50");
+    play("pad rightShoulderButton1\nwait 50");
     return camera().photos().getPhotoIDs();
 }
 
