@@ -1,7 +1,7 @@
 """The crew's pocket tape recorder."""
 
 from kit import fonts
-from kit.drawing import Drawing
+from kit.drawing import Drawing, text_width
 from kit.geometry import ORIGIN, circle, rectangle, spread
 from kit.lettering import lettering
 from kit.materials import (
@@ -12,7 +12,6 @@ from kit.materials import (
     RUBBER,
     SIGNAL_GREEN,
     WARM_WHITE,
-    Glass,
     Grained,
     Plain,
     Worn,
@@ -63,13 +62,14 @@ def _cassette(label, hand):
     font, colour = HANDS[hand]
     paper = Drawing(100, 20, "#e9dfc2")
     paper.rectangle((0, 17), (100, 3), "#c2501c")
-    paper.text((50, 9), label, 10.5, colour, font, weight=0.15)
+    paper.text(
+        (50, 9), label, min(10.5, 900 / text_width(label, 10, font)), colour, font, weight=0.15
+    )
     sheet((0, 0, 0.018), paper, 0.1, curl=0)
     for x, wound in ((-0.025, 0.017), (0.025, 0.012)):
         cylinder((x, 0, -0.011), wound, 0.001, _TAPE, bevel=0)
         ring((x, -0.001, -0.011), 0.0065, 0.0016, _IVORY, sides=20)
         rivets(circle(0.004, 6) + (x, -0.011), _IVORY, 0.0012, -0.001)
-    box((0, -0.0032, 0), (0.108, 0.0002, 0.062), Glass(reflection=0.025))
 
 
 def _speaker_and_lamps(name):

@@ -82,7 +82,7 @@ def tube_station(name, letter, rise=1.6, drop=1.2, paint=TEAL_PAINT):
             glowsticks()
     camera(name, (0.22, -1.9, 0.12), (0, -0.1, -0.025), view_height=0.8)
     with part(f"{name} light", hidden=True):
-        area_light((-0.6, -1.1, 0.45), (0, -0.1, 0), WARM_WHITE, 11, size=0.7)
+        area_light((0.05, -1.2, 0.6), (0, -0.1, 0), WARM_WHITE, 13, size=0.8)
 
 
 def _chamber():
