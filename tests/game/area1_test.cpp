@@ -4,11 +4,14 @@
 #include "zarn/flags/flags.h"
 #include "zarn/props/animation.h"
 #include "zarn/props/label.h"
+#include "zarn/props/sheet_table.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace test {
 namespace {
@@ -149,6 +152,26 @@ TEST_F(Area1, TheSharkWaitsInTheCorridorAtItsThirdPlace) {
     EXPECT_TRUE(stage().getProp("shark1").as<adventure::Animation>().isStopped());
     EXPECT_TRUE(stage().getProp("shark2").as<adventure::Animation>().isStopped());
     EXPECT_EQ(flag("game-stages-area1-introLineSaid"), "null") << "the line waits for the shark";
+}
+
+TEST_F(Area1, TheFanSheetHasNoSeventeenthSourceFrame) {
+    const auto table = adventure::SheetTable::load("game/stages/area1/centralFanAnim/anim.png");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->getFrameIndex("17@4x"), std::nullopt);
+    EXPECT_EQ(table->getFrameIndex("18@4x"), 17);
+    std::vector<int> first28(28);
+    std::iota(first28.begin(), first28.end(), 1);
+    EXPECT_EQ(table->framesInNameOrder(), first28) << "the names run out at the frame count";
+
+    const engine::ImageSheet& sheet = table->getSheet();
+    ASSERT_EQ(sheet.frames.size(), 29u);
+    double right = 0;
+    for (const auto& frame : sheet.frames) {
+        right = std::max(right, frame.area.xMax);
+        EXPECT_LE(frame.area.yMax, sheet.contentSize->height - 1);
+    }
+    EXPECT_EQ(right, sheet.contentSize->width - 1)
+        << "the columns fill the sheet but for its margin";
 }
 
 } // namespace
