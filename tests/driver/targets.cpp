@@ -56,18 +56,25 @@ std::vector<Point> pointsOver(const Bounds& box) {
     return points;
 }
 
-/// `selector` is "ID" or "ID[key=value]".
+/// `selector` is "ID", "ID[key=value]" or "ID[key=value][key=value]"...
 bool matches(const Prop& prop, const std::string& selector) {
-    const auto bracket = selector.find('[');
+    auto bracket = selector.find('[');
     if (!prop.is(selector.substr(0, bracket))) return false;
-    if (bracket == std::string::npos) return true;
-
-    const auto equals = selector.find('=', bracket);
-    if (equals == std::string::npos || !selector.ends_with(']'))
-        throw DriverError("expected ID[key=value]");
-    const std::string value = selector.substr(equals + 1, selector.size() - equals - 2);
-    const Json& actual = prop.property(selector.substr(bracket + 1, equals - bracket - 1)).json();
-    return actual == Json(value) || actual == engine::json::parse(value).value_or(Json(value));
+    while (bracket != std::string::npos) {
+        const auto equals = selector.find('=', bracket);
+        const auto end = selector.find(']', bracket);
+        if (equals == std::string::npos || end == std::string::npos || equals > end)
+            throw DriverError("expected ID[key=value]");
+        const std::string value = selector.substr(equals + 1, end - equals - 1);
+        const Json& actual =
+            prop.property(selector.substr(bracket + 1, equals - bracket - 1)).json();
+        if (actual != Json(value) && actual != engine::json::parse(value).value_or(Json(value)))
+            return false;
+        bracket = end + 1 == selector.size() ? std::string::npos : end + 1;
+        if (bracket != std::string::npos && selector[bracket] != '[')
+            throw DriverError("expected ID[key=value]");
+    }
+    return true;
 }
 
 std::optional<Point> pointOn(const Prop& prop) {
