@@ -67,6 +67,22 @@ TEST_F(MenusTest, EscapeAndBackspaceLeaveAPageForTheMainMenuRatherThanForPlay) {
     EXPECT_FALSE(zarn->frontend().isOpen()) << "on the main menu it still starts the game";
 }
 
+TEST(ControllerTest, TheMenusAnswerTheControllerAlone) {
+    test::TestGame game;
+    const auto screen = [] { return zarn->frontend().getCurrentScreenName(); };
+    game.play("pad left\npad buttonA\nwait 300");
+    EXPECT_FALSE(zarn->frontend().getCurrentPopupName()) << "the full-screen offer is answered";
+
+    game.play("pad down\npad down\npad down\npad buttonA\nwait 500");
+    EXPECT_EQ(screen(), "credits");
+    game.play("pad buttonB\nwait 500\npad up\npad buttonA\nwait 500");
+    EXPECT_EQ(screen(), "settings");
+    game.play("pad buttonStart\nwait 500");
+    EXPECT_EQ(screen(), "mainMenu");
+    game.play("pad buttonStart\nwait 500");
+    EXPECT_FALSE(zarn->frontend().isOpen());
+}
+
 TEST_F(MenusTest, EscapeWritesTheSettingsAsBackDoesWhereCancelLeavesThemUnwritten) {
     for (const auto& [key, isKept] : {std::pair{"escape", true}, std::pair{"q", false}}) {
         game.play("click text:\"Settings\"\nwait 300");
