@@ -2,6 +2,7 @@
 #include "engine/display/display.h"
 #include "engine/engine.h"
 #include "tests/driver/test_game.h"
+#include "zarn/audio/audio.h"
 #include "zarn/core/core.h"
 #include "zarn/core/core_flags.h"
 #include "zarn/core/slot_image.h"
@@ -13,6 +14,7 @@
 #include "zarn/frontend/screens/setting_effects.h"
 #include "zarn/frontend/screens/setting_rows.h"
 #include "zarn/hud/hud.h"
+#include "zarn/libs/colour/colour.h"
 #include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/theatre/theatre.h"
@@ -93,6 +95,36 @@ TEST_F(MenusTest, EscapeWritesTheSettingsAsBackDoesWhereCancelLeavesThemUnwritte
         EXPECT_EQ(settings().isOn("mouseInvertY"), isKept) << key;
         settings().reset();
     }
+}
+
+/// Another value that the row offers.
+Json otherValue(const SettingRow& row) {
+    const Json& value = settings().get(row.id);
+    if (row.control == SettingRow::Control::CheckBox) return !settings().isOn(row.id);
+    if (!row.range.isNumeric()) return row.range.cycle(value);
+    const Json up = row.range.step(value, 1);
+    return up != value ? up : row.range.step(value, -1);
+}
+
+TEST_F(MenusTest, EveryRowIsKeptOnceBackHasWrittenIt) {
+    std::map<std::string, Json> changed;
+    game.play("click text:\"Settings\"\nwait 300");
+    for (const SettingRow& row : readSettingRows()) {
+        if (row.control == SettingRow::Control::None || changed.contains(row.id)) continue;
+        changed[row.id] = otherValue(row);
+        ASSERT_NE(changed[row.id], settings().get(row.id)) << row.id;
+        settings().set(row.id, changed[row.id], Pondrel::Settings::Save::Later);
+        applySetting(row.id);
+    }
+    EXPECT_FALSE(Pondrel::cursor().isEnabled());
+    EXPECT_TRUE(zarn->audio().isMuted());
+    EXPECT_EQ(Pondrel::cursor().getHighlightColour(),
+              zarn->modeColour(*Pondrel::Colour::hexToRGB(
+                  changed.at("cursorHighlightColour").get<std::string>())));
+
+    game.play("click text:\"Back\"");
+    game.restart();
+    for (const auto& [id, value] : changed) EXPECT_EQ(settings().get(id), value) << id;
 }
 
 TEST_F(MenusTest, AReleaseOutsideASliderEndsItsPress) {
