@@ -8,6 +8,7 @@
 #include "zarn/frontend/frontend.h"
 #include "zarn/hints/hints.h"
 #include "zarn/hud/hud.h"
+#include "zarn/input/input.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/locations/locations.h"
 #include "zarn/messages/messages.h"
@@ -15,6 +16,8 @@
 #include "zarn/photoAlbum/photo_album.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -138,6 +141,18 @@ Point readTarget(Words& words) {
     if (target.starts_with("item:")) return middleOf(zarn->inventory().getIcon(name));
     if (target.starts_with("text:")) return findText(name);
     throw DriverError(target + " is not a target");
+}
+
+Point placeOf(const std::string& pointOfInterest) {
+    for (const auto& point : zarn->input().getPointsOfInterest()) {
+        if (point.id.starts_with(pointOfInterest) && point.isVisible()) return point.position();
+    }
+    throw DriverError("nothing called " + pointOfInterest + " can be seen");
+}
+
+std::string targetAt(Point point) {
+    const Point pixel = display().screen().contentToPixel(point);
+    return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y);
 }
 
 } // namespace test
