@@ -8,13 +8,20 @@
 #include "game/stages/introCutscene/scripts.h"
 
 namespace game {
+namespace {
+
+/// Kelvane's number at the store. Its plug-in starts the player's session under it.
+constexpr auto storeAppId = "3412870";
+
+} // namespace
 
 engine::Application application() {
     return {.appName = "Kelvane",
             .appVersion = "1.0.6",
             .appPackageId = "org.kelvane.Kelvane",
             .mode = "release",
-            .build = "2024.3709"};
+            .build = "2024.3709",
+            .steamAppId = storeAppId};
 }
 
 adventure::ScriptRegistry scripts() {
