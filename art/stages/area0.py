@@ -228,9 +228,10 @@ renwick_locker = Stage(
     ],
     scripts=[LOCKER],
     props=[
-        thing("boiler suit", "boiler suit", "It could probably do a shift on its own by now."),
+        thing("boiler suit", "work coat", "It could probably do a shift on its own by now."),
         thing("padlocks", "padlocks", "In order of size. The locker itself wasn't locked."),
         thing("tea", "tea", "Enough to see out a siege."),
+        thing("renwick mug", "mug", "Renwick's. What's left in it has set like varnish.", "mug"),
         thing("tea stacks", "more tea", "Load-bearing tea."),
         thing("label", "label", "Borrowed. Socks wet. As explanations go, it's complete."),
         thing("dropped socks", "socks", "Still wet. I'm putting them down as a total loss."),
