@@ -32,6 +32,12 @@ LEFT_CLOSE_UP = [*CLOSE_UP, dim("desk lamp", 0), dim("right lamp", 0)]
 RIGHT_CLOSE_UP = [*CLOSE_UP, dim("left lamp", 0)]
 
 
+def code_lights():
+    """The terminal's circles, filled: drawn by the game over its screen as keys are lit."""
+    for n, centre in enumerate(CODE_CIRCLES, 1):
+        yield Dot("codeLight", SCREEN, centre, CODE_CIRCLE_RADIUS + 0.5, LIT_AMBER, index=n)
+
+
 def fan_frame(number):
     """It is drawn over the alarm's glow, so it must not keep that glow itself."""
     return [turn("fan", y=number * 12 % (360 / FAN_BLADES)), hide("alarm light")]
@@ -59,6 +65,7 @@ room = Stage(
             milliseconds=1500,
         ),
         Overlay("screenOn", [show("screen on")]),
+        *code_lights(),
         Overlay("leverOn", [show(f"lever {MISSING_LEVER}")], reach=20),
         States("notes", {n: [show(f"note {n}")] for n in range(1, NOTE_COUNT + 1)}, reach=20),
         thing("bench", "workbench", "Solid beech. It may be the soundest thing down here."),
@@ -168,10 +175,7 @@ terminal = Stage(
             "screen", "screen", "Three letters, in any order. Somebody must have left a reminder."
         ),
         thing("knobs", "knobs", "Brightness and contrast. Neither is my problem."),
-        *(
-            Dot("codeLight", SCREEN, centre, CODE_CIRCLE_RADIUS + 0.5, LIT_AMBER, index=n)
-            for n, centre in enumerate(CODE_CIRCLES, 1)
-        ),
+        *code_lights(),
         *(
             Overlay(
                 "button",

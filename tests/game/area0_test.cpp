@@ -111,6 +111,15 @@ TEST_F(Area0, TheTerminalWantsItsThreeLettersAndNoOthers) {
     EXPECT_EQ(countLit("button"), 0);
 }
 
+TEST_F(Area0, TheLobbysTerminalShowsTheCodeItTookOnceTheDoorOpens) {
+    play("goto area0");
+    EXPECT_EQ(countShown("codeLight"), 0);
+    play("set game-stages-area0-levers-leversCompleted true\ngoto area0");
+    EXPECT_EQ(countShown("codeLight"), 0);
+    play("set game-stages-area0-doorJustOpened true\ngoto area0");
+    EXPECT_EQ(countShown("codeLight"), 3);
+}
+
 TEST_F(Area0, TheUnlockingDoesNotFetchBackAPlayerWhoHasLeft) {
     goToLiveTerminal();
     type("DRW");
