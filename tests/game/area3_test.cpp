@@ -302,5 +302,32 @@ TEST_F(Quarters, TheCabinetAsksForMoneyAndTakesTheTokenOnce) {
     play("click prop:screen\nexpect stage area3-arcadeCabinet-screen");
 }
 
+TEST_F(Quarters, TheWardroomShowsTheRestOfTheAreaAsItWasLeft) {
+    addStage("area3", {"tamsel", "capsule"},
+             joined({named({"off", "perspectiveClue", "insertCoin", "tapToBegin", "leftDoorOpen",
+                            "rightDoorOpen", "tubeECapsule", "tubeEGlowsticks", "tubeEGlow",
+                            "tubeFCapsule", "tubeFGlowsticks", "tubeFGlow", "arcadeHatchLit"}),
+                     indexed("switch", 10)}));
+    play(R"(set capsuleLocation "e"
+            set game-stages-area3-tokenInserted true
+            set game-stages-area3-arcadeCabinet-arcadeComplete true
+            set game-stages-area3-kitchen-cupboard-currentSequence [false,true,false,false,false,false,false,false,false,false]
+            goto area3)");
+    EXPECT_TRUE(isShown("tubeECapsule") && !isShown("tubeEGlowsticks") && !isShown("tubeFCapsule"));
+    for (const bool isLit : {false, true, false}) {
+        EXPECT_EQ(isShown("tubeEGlow"), isLit);
+        wait(500ms);
+    }
+    EXPECT_FALSE(isShown("tubeFGlow"));
+    EXPECT_TRUE(isShown("tapToBegin") && !isShown("insertCoin"));
+    EXPECT_TRUE(isShown("arcadeHatchLit"));
+    EXPECT_FALSE(isShown("leftDoorOpen") || isShown("rightDoorOpen") || isShown("off"));
+    EXPECT_TRUE(stage().getProps("switch").withIndex(2).isLit());
+    EXPECT_FALSE(stage().getProps("switch").withIndex(1).isLit());
+
+    play("give key2\nset capsuleLocation \"g\"\ngoto area3\nwait 1200");
+    EXPECT_FALSE(isShown("arcadeHatchLit") || isShown("tubeECapsule") || isShown("tubeEGlow"));
+}
+
 } // namespace
 } // namespace test
