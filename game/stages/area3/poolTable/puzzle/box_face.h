@@ -18,7 +18,8 @@ public:
         for (Prop& rest : props("shape").with("state", "off")) {
             const std::string shape = rest.property("shape").text();
             _restsAt[shape] = rest.getPosition();
-            if (sequence.at(shape) == "on") {
+            if (const auto state = sequence.find(shape);
+                state != sequence.end() && state->second == "on") {
                 Prop& lit = litShape(shape);
                 lit.setPosition(rest.getPosition() + slideOf(shape));
                 lit.setLit(true);
@@ -40,7 +41,7 @@ private:
     static constexpr double unlit = 0.01;
 
     /// How far a shape slides out when it is switched on: each has its own way, a compass point
-    /// apart, and the slant ones go as far in all.
+    /// apart, and the slant ones about as far.
     static Point slideOf(std::string_view shape) {
         constexpr double straight = 48;
         constexpr double slant = 33;
