@@ -72,8 +72,10 @@ protected:
                 visual.update({{"type", "states"}, {"states", states}});
             }
             if (prop.contains("z")) visual["z"] = prop["z"];
+            if (prop.contains("hidden")) visual["isVisible"] = false;
             prop.erase("kind");
             prop.erase("z");
+            prop.erase("hidden");
             prop["visual"] = visual;
             data["props"].push_back(prop);
         }
@@ -327,6 +329,30 @@ TEST_F(Quarters, TheWardroomShowsTheRestOfTheAreaAsItWasLeft) {
 
     play("give key2\nset capsuleLocation \"g\"\ngoto area3\nwait 1200");
     EXPECT_FALSE(isShown("arcadeHatchLit") || isShown("tubeECapsule") || isShown("tubeEGlow"));
+}
+
+TEST_F(Quarters, TheBunkRoomDrawsItsLevelsOnceAndShowsTheHatchAsTheWireLeftIt) {
+    addStage("area3-corridor-bedroom", {},
+             joined({indexed("liquid", 7),
+                     named({"batteryLight"}),
+                     {Json{{"id", "hatchOpenLights"}, {"hidden", true}},
+                      Json{{"id", "hatchOpenNoLights"}, {"hidden", true}},
+                      Json{{"id", "hatchOpenWireLights"}, {"hidden", true}},
+                      Json{{"id", "hatchOpenWireNoLights"}, {"hidden", true}}}}));
+    play("goto area3-corridor-bedroom");
+    const std::string drawn = flag("game-stages-area3-corridor-bedroom-currentScales");
+    EXPECT_THAT(drawn, testing::MatchesRegex(R"(\[[1-7](,[1-7]){6}\])"));
+    EXPECT_FALSE(isShown("hatchOpenWireLights") || isShown("hatchOpenNoLights"));
+    play("goto elsewhere\ngoto area3-corridor-bedroom");
+    EXPECT_EQ(flag("game-stages-area3-corridor-bedroom-currentScales"), drawn);
+
+    play("set game-stages-area3-corridor-bedroom-zodiacPuzzle-hatchUnlocked true");
+    play("set game-stages-area3-corridor-bedroom-currentScales [7,1,1,1,1,1,1]");
+    play("goto area3-corridor-bedroom");
+    EXPECT_TRUE(isShown("hatchOpenWireLights"));
+    EXPECT_DOUBLE_EQ(stage().getProps("liquid").withIndex(1).getVisual()->yScale, 1.1);
+    play("give wire8\ngoto area3-corridor-bedroom");
+    EXPECT_TRUE(isShown("hatchOpenNoLights") && !isShown("hatchOpenWireLights"));
 }
 
 } // namespace
