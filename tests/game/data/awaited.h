@@ -26,7 +26,8 @@ inline const std::set<std::string> awaitedStages{"area1-corridor",
 inline const std::set<std::string> awaitedItems{"capsule",    "capsuleWithGlowsticks",
                                                 "cctvCamera", "divingSuit",
                                                 "glowsticks", "key2",
-                                                "key3",       "token",
-                                                "wheel",      "wire8"};
+                                                "key3",       "key4",
+                                                "token",      "wheel",
+                                                "wire8"};
 
 } // namespace test
