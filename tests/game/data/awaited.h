@@ -6,8 +6,28 @@
 namespace test {
 
 /// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
-inline const std::set<std::string> awaitedStages{"area1-corridor", "area3", "credits"};
-inline const std::set<std::string> awaitedItems{"capsule", "capsuleWithGlowsticks", "divingSuit",
-                                                "glowsticks"};
+inline const std::set<std::string> awaitedStages{"area1-corridor",
+                                                 "area3",
+                                                 "area3-arcadeCabinet-screen",
+                                                 "area3-corridor",
+                                                 "area3-corridor-bedroom",
+                                                 "area3-corridor-perspectivePuzzle",
+                                                 "area3-corridor-perspectivePuzzle-higher",
+                                                 "area3-corridor-perspectivePuzzle-higher-camera",
+                                                 "area3-corridor-rightRoom",
+                                                 "area3-kitchen",
+                                                 "area3-kitchen-cupboard",
+                                                 "area3-kitchen-cupboard-open",
+                                                 "area3-pneumaticTubeF",
+                                                 "area3-poolTable",
+                                                 "area3-poolTable-puzzle",
+                                                 "area3-table-perspectiveClue",
+                                                 "credits"};
+inline const std::set<std::string> awaitedItems{"capsule",    "capsuleWithGlowsticks",
+                                                "cctvCamera", "divingSuit",
+                                                "glowsticks", "key2",
+                                                "key3",       "key4",
+                                                "token",      "wheel",
+                                                "wire8"};
 
 } // namespace test
