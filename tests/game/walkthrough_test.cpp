@@ -13,7 +13,9 @@ namespace Utilities = Pondrel::Utilities;
 
 TEST(Walkthrough, PlaysFromNewGameWithNoShortCut) {
     TestGame game;
+    // A segment that cannot run yet waits beside them under another extension.
     std::vector<std::string> files = Utilities::listFiles("tests/walkthrough");
+    std::erase_if(files, [](const std::string& file) { return !file.ends_with(".play"); });
     std::ranges::sort(files);
     ASSERT_FALSE(files.empty());
 

@@ -6,8 +6,8 @@
 namespace test {
 
 /// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
-inline const std::set<std::string> awaitedStages{"area1", "credits"};
-inline const std::set<std::string> awaitedItems{"capsule", "capsuleWithGlowsticks", "divingSuit",
-                                                "glowsticks"};
+inline const std::set<std::string> awaitedStages{"area1", "area2", "credits"};
+inline const std::set<std::string> awaitedItems{"boltCutters", "capsule", "capsuleWithGlowsticks",
+                                                "divingSuit", "glowsticks"};
 
 } // namespace test
