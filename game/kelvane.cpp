@@ -3,6 +3,7 @@
 #include "game/scripts/scripts.h"
 #include "game/scripts/tube_station.h"
 #include "game/stages/area0/scripts.h"
+#include "game/stages/area1/corridor/scripts.h"
 #include "game/stages/area1/scripts.h"
 #include "game/stages/area3/scripts.h"
 #include "game/stages/frontend/scripts.h"
@@ -34,6 +35,7 @@ adventure::ScriptRegistry scripts() {
     area0::addScripts(registry);
     area1::addScripts(registry);
     area3::addScripts(registry);
+    area1::addCorridorScripts(registry);
     return registry;
 }
 

@@ -5,6 +5,7 @@ from shapely.affinity import rotate
 from shapely.geometry import LineString, Point, Polygon, box
 from shapely.ops import unary_union
 
+from kit.runes import RUNES
 from kit.scene import at
 from kit.shapes import slab
 
@@ -69,6 +70,7 @@ EMBLEMS = {
         _stroke([(-0.5, 0), (-0.92, 0), (-0.92, -0.4), (-0.55, -0.5)], 0.11),
         _stroke([(-0.12, 0.1), (-0.12, 0.35), (-0.35, 0.35), (0.1, 0.35)], 0.12),
     ],
+    **RUNES,
 }
 
 

@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import equipment, lobby, operations
+from rooms.items import corridor, equipment, lobby, operations
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -13,6 +13,8 @@ ITEMS = [
     Item("paper", lobby.reading_mask, turn=(-12, -12, -12)),
     Item("punchCard", operations.punch_card, turn=(-10, 14, -12)),
     *(Item(f"disk{n}", partial(operations.disk, n), turn=(-10, -8, -16)) for n in range(1, 7)),
+    *(Item(f"{n}Keys", partial(corridor.key_ring, n), turn=(4, 0, -12)) for n in (2, 4, 7, 8, 9)),
+    Item("vhsTape", corridor.labelled_tape, turn=(-14, 10, -18)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

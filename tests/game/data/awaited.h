@@ -6,7 +6,7 @@
 namespace test {
 
 /// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
-inline const std::set<std::string> awaitedStages{"area1-corridor",
+inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3",
                                                  "area3-arcadeCabinet-screen",
                                                  "area3-corridor",
@@ -23,11 +23,10 @@ inline const std::set<std::string> awaitedStages{"area1-corridor",
                                                  "area3-poolTable-puzzle",
                                                  "area3-table-perspectiveClue",
                                                  "credits"};
-inline const std::set<std::string> awaitedItems{"capsule",    "capsuleWithGlowsticks",
-                                                "cctvCamera", "divingSuit",
-                                                "glowsticks", "key2",
-                                                "key3",       "key4",
-                                                "token",      "wheel",
-                                                "wire8"};
+inline const std::set<std::string> awaitedItems{
+    "boltCutters", "capsule",    "capsuleWithGlowsticks",
+    "cctvCamera",  "divingSuit", "glowsticks",
+    "key2",        "key3",       "key4",
+    "token",       "wheel",      "wire8"};
 
 } // namespace test

@@ -1,0 +1,1 @@
+"""The corridor from Operations to the wardroom, with its locks and its clues."""
