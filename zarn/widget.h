@@ -6,7 +6,8 @@
 namespace adventure {
 
 /// A debugging aid: a small square on one vertex of a polygon hotspot, labelled with the vertex's
-/// distance from the hotspot's left and top edges.
+/// distance from the hotspot's left and top edges. A hotspot is a bare shape with no stroke, so
+/// those edges are the box around its vertices.
 class Widget {
 public:
     Widget(const Handle<engine::Group>& parent, Point vertex, int verticeIndex,

@@ -17,6 +17,8 @@ struct SystemInterface {
     bool isImmersiveSticky = false;
     bool isHomeIndicatorAutoHidden = false;
     bool areEdgeGesturesDeferred = false;
+    /// Newer Android systems report a height for a status bar that immersive mode has hidden.
+    bool isTopStatusBarHeightZero = false;
 };
 
 /// Facts about the machine, and the services of its desktop.

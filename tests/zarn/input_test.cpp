@@ -83,6 +83,20 @@ TEST_F(Navigation, NothingJumpsWhileMovingByHandOrWhileInputIsLocked) {
     EXPECT_FALSE(cursor().isEnabled());
 }
 
+TEST_F(Navigation, ThePadHeldForMovingByHandStandsInForTheSecondStick) {
+    auto& input = Pondrel::input();
+    const auto hold = [&](const char* action) {
+        input.setButtonPhase(input.getAction(action).front(), Pondrel::ButtonPhase::Down);
+    };
+    hold("manualCursorMovement");
+    hold("navigation-left");
+    hold("navigation-down");
+    game.tick(2);
+    EXPECT_EQ(input.getStickValues(Pondrel::ThumbStick::Right), (Point{-1, 1}));
+    EXPECT_LT(cursor().getPosition().x, start.x);
+    EXPECT_GT(cursor().getPosition().y, start.y);
+}
+
 TEST_F(Navigation, SteppingWrapsAndSkipsHiddenPoints) {
     const auto first = addPoint("first", {10, 0});
     addPoint("hidden", {20, 0})->isVisible = false;
@@ -133,6 +147,18 @@ TEST(Bindings, AreRealKeysAndNoneClosesTwoThingsAtOnce) {
             }
         }
     }
+}
+
+TEST(Bindings, AnInteractActionWithoutAButtonLeavesThePointerHovering) {
+    Json config;
+    {
+        const test::TestGame reader;
+        config = readConfig("input");
+    }
+    config["actions"]["desktop"]["interact"] = Json::array();
+    test::TestGame game({.resources = {{"game/config/input.cfg", config.dump()},
+                                       {"game/stages/hall/stage.cfg", R"({"props": []})"}}});
+    game.play("goto hall\nmove 300 200\nwait 50\nmove 310 200\nexpect stage hall");
 }
 
 } // namespace

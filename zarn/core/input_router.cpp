@@ -71,6 +71,13 @@ std::optional<ButtonState> phaseOfInteract() {
     return std::nullopt;
 }
 
+/// The state of the interact action's first button; none when the action has no button.
+std::optional<ButtonState> stateOfInteract() {
+    const auto buttons = Pondrel::input().getAction(interact);
+    if (buttons.empty()) return std::nullopt;
+    return Pondrel::input().getButtonState(buttons.front());
+}
+
 void goBack() {
     const bool isBusy = zarn->cinematic().isStarted() || zarn->frontend().isOpen() ||
                         zarn->chapters().isChanging() || zarn->photoAlbum().isOpen() ||
@@ -109,9 +116,7 @@ void InputRouter::hover(Point position) {
         zarn->theatre().clearPrimaryProp();
     }
 
-    const auto& buttons = Pondrel::input();
-    const PointerInput hover{.position = position,
-                             .state = buttons.getButtonState(buttons.getAction(interact).front())};
+    const PointerInput hover{.position = position, .state = stateOfInteract()};
     const PointerInput press{.position = position, .phase = phaseOfInteract()};
     const bool isTaken =
         zarn->frontend().input(hover) || zarn->cinematic().input(hover) ||

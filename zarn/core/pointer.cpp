@@ -91,7 +91,9 @@ std::optional<Point> Pointer::stickMovement(double dt) {
     auto& input = Pondrel::input();
     const bool isLeftHanded = settings().isOn("accessibilityLeftHanded");
     const Point primary = input.getStickValues(isLeftHanded ? ThumbStick::Right : ThumbStick::Left);
-    Point secondary = input.getStickValues(isLeftHanded ? ThumbStick::Left : ThumbStick::Right);
+    Point& secondary = input.getStickValues(isLeftHanded ? ThumbStick::Left : ThumbStick::Right);
+    // Stored, so that whatever else reads the stick (a scrolling list) follows the pad too, until
+    // the stick itself next moves.
     if (input.isButtonPressed("manualCursorMovement")) {
         secondary = {padAxis("navigation-left", "navigation-right"),
                      padAxis("navigation-up", "navigation-down")};

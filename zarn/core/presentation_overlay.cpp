@@ -5,10 +5,17 @@
 #include "zarn/config.h"
 #include "zarn/core/core.h"
 #include "zarn/hud/hud.h"
+#include "zarn/libs/maths/maths.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
 
 namespace adventure {
+namespace {
+
+/// The frame is drawn for this size, and stretched over whatever screen shows it.
+constexpr Size imageSize{700, 360};
+
+} // namespace
 
 PresentationOverlay::PresentationOverlay() {
     const Json config = readConfig("overlay");
@@ -17,9 +24,14 @@ PresentationOverlay::PresentationOverlay() {
     engine::json::read(config, "xOffset", _stageOffset.x);
     engine::json::read(config, "yOffset", _stageOffset.y);
 
-    _image = display().newImageRect({}, *path, display().screen().contentSize());
+    const engine::Screen& screen = display().screen();
+    _image = display().newImageRect({}, *path, imageSize);
     if (!_image) return;
-    _image->setPosition(display().screen().centre());
+    const auto scale = Pondrel::Maths::calculateScaleToFit(imageSize, screen.contentWidth(),
+                                                           screen.contentHeight());
+    _image->xScale = scale.x;
+    _image->yScale = scale.y;
+    _image->setPosition(screen.centre());
     platform().enterFrame().listen(_owner, [this] { enterFrame(); });
 }
 

@@ -7,6 +7,7 @@
 #include "zarn/config.h"
 #include "zarn/core/core.h"
 #include "zarn/core/exported_game.h"
+#include "zarn/frontend/frontend.h"
 #include "zarn/libs/audio/audio.h"
 #include "zarn/libs/cloud/cloud.h"
 #include "zarn/libs/colour/colour.h"
@@ -14,6 +15,7 @@
 #include "zarn/libs/data/data.h"
 #include "zarn/libs/device/device.h"
 #include "zarn/libs/error/error.h"
+#include "zarn/libs/fonts/fonts.h"
 #include "zarn/libs/input/input.h"
 #include "zarn/libs/inventory/inventory.h"
 #include "zarn/libs/promo/promo.h"
@@ -24,6 +26,7 @@
 #include "zarn/libs/time/time.h"
 #include "zarn/libs/utilities/text.h"
 #include "zarn/libs/web/endpoints.h"
+#include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
 
 namespace adventure::startUp {
@@ -32,6 +35,8 @@ namespace {
 using Pondrel::terminal;
 
 constexpr int backgroundChannels = 10;
+/// From this Android API level on, the hidden status bar takes no height.
+constexpr int minimumApiLevel = 27;
 
 void initCursor() {
     const auto& settings = Pondrel::settings();
@@ -43,10 +48,12 @@ void initCursor() {
     });
 }
 
-/// The console has no font of its own, so the game's configuration names one.
+/// The console has no fonts of its own, so the game's configuration names one for both.
 void chooseConsoleFont() {
     const auto font = engine::json::get<std::string>(readConfig("game"), "consoleSystemFont");
-    if (font) display().setSystemFont(*font);
+    if (!font) return;
+    display().setSystemFont(*font);
+    Pondrel::fonts().setNativeFonts(*font, *font);
 }
 
 void resetGame() {
@@ -55,13 +62,27 @@ void resetGame() {
     zarn->theatre().loadFirstStage();
 }
 
+/// Play resumes where the imported game was, or at the first stage when that is no stage.
+void enterImportedStage() {
+    Theatre& theatre = zarn->theatre();
+    // With no stage behind it, the menu enters the saved one as it closes.
+    if (zarn->frontend().isOpen()) zarn->frontend().toggle();
+    auto name = zarn->flags().get(Theatre::currentStageFlag);
+    if (!name || !theatre.stageFileExists(theatre.getStagePath(*name))) {
+        name = theatre.getFirstStage();
+    }
+    const Stage* current = theatre.getCurrentStage();
+    if (!name || (current && current->getPath() == theatre.getStagePath(*name))) return;
+    theatre.changeStage(*name);
+}
+
 void importGame(const Owner& owner, const std::string& code) {
     const std::string id = Pondrel::Utilities::toUpper(code);
     Pondrel::cloud().download(owner, id, [code](const Json& record) {
         const auto game = ExportedGame::fromPayload(record);
         if (!game || !zarn->importGame(*game)) return terminal().print("Import failed:", code);
         terminal().print("Game Imported:", code);
-        zarn->theatre().loadFirstStage();
+        enterImportedStage();
     });
 }
 
@@ -103,10 +124,14 @@ void initOtherServices(std::function<Json()> errorContext) {
 
 void configurePlatform() {
     platform().input().setMultitouch(true);
+    const auto& device = Pondrel::device();
+    const auto apiLevel = device.getAPILevel();
     platform().system().userInterface = {.isStatusBarHidden = true,
-                                         .isImmersiveSticky = Pondrel::device().isAndroid(),
-                                         .isHomeIndicatorAutoHidden = Pondrel::device().isIOS(),
-                                         .areEdgeGesturesDeferred = Pondrel::device().isIOS()};
+                                         .isImmersiveSticky = device.isAndroid(),
+                                         .isHomeIndicatorAutoHidden = device.isIOS(),
+                                         .areEdgeGesturesDeferred = device.isIOS(),
+                                         .isTopStatusBarHeightZero =
+                                             apiLevel && *apiLevel >= minimumApiLevel};
 }
 
 void registerConsoleCommands(const Owner& owner) {

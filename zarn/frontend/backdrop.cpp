@@ -38,8 +38,10 @@ void Backdrop::show() {
     const auto found = StageFolder::find(zarn->theatre().getStagePath(*_stageName));
     if (!found) return platform().diagnostics().reportMissing("stage", *_stageName);
     _stage = std::make_shared<Stage>(found->folder, found->baseDir);
-    _stage->build();
-    _stage->postBuild();
+    // A script that throws is reported, and the menu still opens over what was built.
+    auto& diagnostics = platform().diagnostics();
+    diagnostics.trap([&] { _stage->build(); });
+    if (_stage->isInPlay()) diagnostics.trap([&] { _stage->postBuild(); });
     _visual->insert(_stage->getVisual());
 }
 

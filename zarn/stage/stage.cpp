@@ -181,6 +181,8 @@ void Stage::reload() {
     zarn->theatre().reloadStage(*this);
 }
 
+// A stage that the theatre has let go of lives until its next update. Its timers stop at once, so
+// that a delayed change of stage cannot still fire from a stage that the player has left.
 void Stage::markForRemoval() {
     _isMarkedForRemoval = true;
     cancelTimers();
@@ -189,12 +191,16 @@ void Stage::markForRemoval() {
 
 void Stage::destroy() {
     if (std::exchange(_isBeingDestroyed, true)) return;
-    markForRemoval();
+    _isMarkedForRemoval = true;
     clearFocus();
     _effects.clear();
     zarn->events().stopListening(_owner);
     zarn->input().clearPointsOfInterest(getPOISection());
+    // The scripts may still look at their timers and transitions, and whatever they start here
+    // is cancelled with the rest.
     callScripts(&StageScript::onDestroy);
+    cancelTimers();
+    cancelTransitions();
 
     _isDestroyed = true;
     for (Owner* owner : {&_timers, &_transitions, &_owner}) owner->end();
@@ -229,25 +235,31 @@ void Stage::setParentStage(Stage* stage) {
 // Timers and transitions. Those without a name stay out of the registries, where they would pile
 // up for as long as a stage's blinking lamps and beeping panels run.
 
-void Stage::performWithDelay(Duration delay, Callback callback, int iterations, std::string name) {
-    if (_isDestroyed) return;
+std::optional<std::string> Stage::performWithDelay(Duration delay, Callback callback,
+                                                   int iterations, std::string name) {
+    if (_isDestroyed) return std::nullopt;
     if (name.empty()) {
         platform().timers().performWithDelay(_timers, delay, std::move(callback), iterations);
-    } else {
-        Pondrel::timer().performWithDelay(_timers, delay, std::move(callback), iterations, name);
+        return std::nullopt;
     }
+    return Pondrel::timer().performWithDelay(_timers, delay, std::move(callback), iterations,
+                                             std::move(name));
 }
 
-void Stage::newTransition(const Handle<engine::DisplayObject>& object, Tween tween,
-                          TransitionKind kind, std::string name) {
-    if (_isDestroyed) return;
+std::optional<std::string> Stage::newTransition(const Handle<engine::DisplayObject>& object,
+                                                Tween tween, TransitionKind kind,
+                                                std::string name) {
+    if (_isDestroyed) return std::nullopt;
     if (!name.empty()) {
-        Pondrel::transition().start(_transitions, object, std::move(tween), kind, std::move(name));
-    } else if (kind == TransitionKind::To) {
+        return Pondrel::transition().start(_transitions, object, std::move(tween), kind,
+                                           std::move(name));
+    }
+    if (kind == TransitionKind::To) {
         platform().transitions().to(_transitions, object, std::move(tween));
     } else {
         platform().transitions().from(_transitions, object, std::move(tween));
     }
+    return std::nullopt;
 }
 
 // A stage on its way out leaves alone what its successor has started under the same name.

@@ -79,14 +79,17 @@ public:
     Prop& createProp(const Json& definition);
     StageEffects& effects() { return _effects; }
 
-    /// Names are shared by the whole game: starting one cancels whatever had it.
-    void performWithDelay(Duration delay, Callback callback, int iterations = 1,
-                          std::string name = {});
+    /// Names are shared by the whole game: starting one cancels whatever had it. Answers the name,
+    /// or nothing for a timer started without one, which can end only with the stage's others.
+    std::optional<std::string> performWithDelay(Duration delay, Callback callback,
+                                                int iterations = 1, std::string name = {});
     void cancelTimer(std::string_view name);
     void cancelTimers() { _timers.cancelAll(); }
     using TransitionKind = Pondrel::Transition::Kind;
-    void newTransition(const Handle<engine::DisplayObject>& object, Tween tween,
-                       TransitionKind kind = TransitionKind::To, std::string name = {});
+    /// Answers as `performWithDelay` does.
+    std::optional<std::string> newTransition(const Handle<engine::DisplayObject>& object,
+                                             Tween tween, TransitionKind kind = TransitionKind::To,
+                                             std::string name = {});
     void cancelTransition(std::string_view name);
     void cancelTransitions() { _transitions.cancelAll(); }
     /// True from `newTransition` until `cancelTransition`, even once the transition has finished.

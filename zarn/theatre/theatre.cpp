@@ -133,7 +133,8 @@ Stage* Theatre::openWindow(std::string_view name, WindowParams params) {
     if (!window) return nullptr;
     if (params.modal) makeModal(*window);
     Pondrel::terminal().print("Opening window -> " + path);
-    window->postBuild();
+    // As in the build: a script that throws is reported, and the window is still opened.
+    platform().diagnostics().trap([&] { window->postBuild(); });
     return window;
 }
 

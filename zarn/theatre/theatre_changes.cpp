@@ -82,7 +82,7 @@ void Theatre::arrive(Stage& stage) {
     abandonChange();
     stage.getVisual()->isVisible = true;
     stage.refresh();
-    if (stage.isInPlay()) stage.postBuild();
+    if (stage.isInPlay()) platform().diagnostics().trap([&] { stage.postBuild(); });
     clearPrimaryProp();
 }
 

@@ -115,7 +115,8 @@ void Theatre::reloadCurrentStage() {
 
 void Theatre::reloadStage(Stage& stage) {
     finishStageChange();
-    if (Stage* fresh = _stages->rebuild(stage)) fresh->postBuild();
+    Stage* fresh = _stages->rebuild(stage);
+    if (fresh) platform().diagnostics().trap([&] { fresh->postBuild(); });
 }
 
 void Theatre::destroyCurrentStage() {

@@ -2,9 +2,11 @@
 #include "engine/base/json.h"
 #include "engine/display/display.h"
 #include "engine/input/input.h"
+#include "engine/system/system.h"
 #include "engine/window/window.h"
 #include "tests/driver/test_game.h"
 #include "tests/support/web_server.h"
+#include "zarn/libs/fonts/fonts.h"
 #include "zarn/libs/pondrel.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,26 @@ TEST(Boot, ADisabledSplashLeavesTheSystemPointerHidden) {
     game.engine().input().post(engine::raw::MouseMove{{5, 5}});
     game.engine().input().update();
     EXPECT_FALSE(game.engine().window().isPointerVisible());
+}
+
+TEST(Boot, EachDeviceGetsItsOwnFontsAndSystemBars) {
+    struct Case {
+        std::string profile, font, boldFont;
+        bool isStatusBarHeightZero;
+    };
+    for (const Case& each :
+         std::initializer_list<Case>{{"desktop", "", "DejaVuSans-Bold.ttf", false},
+                                     {"phone", "", "DejaVuSans-Bold.ttf", false},
+                                     {"android", "", "DejaVuSans-Bold.ttf", true},
+                                     {"console", "DejaVuSans.ttf", "DejaVuSans.ttf", false}}) {
+        SCOPED_TRACE(each.profile);
+        test::TestGame game({.profile = each.profile});
+        EXPECT_EQ(Pondrel::fonts().get("systemFont"), each.font);
+        EXPECT_EQ(Pondrel::fonts().get("systemFontBold"), each.boldFont);
+        const auto& bars = game.engine().system().userInterface;
+        EXPECT_TRUE(bars.isStatusBarHidden);
+        EXPECT_EQ(bars.isTopStatusBarHeightZero, each.isStatusBarHeightZero);
+    }
 }
 
 TEST(Boot, ThePromotionsAreFetchedWhenTheyHaveAnAddress) {

@@ -2,6 +2,8 @@
 #include "engine/display/display.h"
 #include "tests/driver/test_game.h"
 #include "zarn/core/core.h"
+#include "zarn/libs/colour/colour.h"
+#include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,34 @@ TEST(DisplayModes, ApplyInOrderOfPrecedenceAndLeaveShadersAlone) {
     settings().set("graphicsRetroModeEnabled", true);
     EXPECT_EQ(modeOf(square), "pixelate");
     EXPECT_EQ(square->effect, engine::Effect{"wobble"});
+}
+
+TEST(DisplayModes, GiveTheCursorHighlightTheirOwnColours) {
+    using Pondrel::Colour;
+    test::TestGame game;
+    settings().set("cursorHighlightColour", "ff8000");
+    const engine::Rgba plain = *Colour::hexToRGB("ff8000");
+    const auto square = display().newRect({}, {}, {10, 10});
+    struct Case {
+        const char* mode;
+        engine::Rgba highlight;
+    };
+    // Retro leaves the highlight as it was, here still plain.
+    for (const Case& each : std::initializer_list<Case>{
+             {"", plain},
+             {"graphicsRetroModeEnabled", plain},
+             {"graphicsSepiaModeEnabled", Colour::rgbToSepia(plain)},
+             {"graphicsGrayscaleModeEnabled", Colour::rgbToGrayscale(plain)},
+             {"", plain}}) {
+        SCOPED_TRACE(each.mode);
+        for (const char* key : {"graphicsSepiaModeEnabled", "graphicsGrayscaleModeEnabled",
+                                "graphicsRetroModeEnabled"}) {
+            settings().set(key, key == std::string_view(each.mode));
+        }
+        zarn->applyModeFilter(square);
+        EXPECT_EQ(Pondrel::cursor().getHighlightColour(), each.highlight);
+    }
+    EXPECT_NE(Colour::rgbToSepia(plain), plain);
 }
 
 TEST(DisplayModes, CanBeKeptToTheStage) {

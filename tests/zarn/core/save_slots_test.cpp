@@ -2,12 +2,16 @@
 #include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "tests/driver/test_game.h"
+#include "zarn/camera/camera.h"
 #include "zarn/core/core.h"
 #include "zarn/core/core_flags.h"
 #include "zarn/core/exported_game.h"
 #include "zarn/core/slot_image.h"
 #include "zarn/flags/flags.h"
+#include "zarn/frontend/frontend.h"
+#include "zarn/inventory/inventory.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/locations/locations.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,50 @@ TEST_F(SaveSlotsTest, RefusedImportChangesNothing) {
         EXPECT_FALSE(zarn->importGame(broken));
         EXPECT_EQ(zarn->flags().get(progress), 7);
         EXPECT_EQ(game.documents.read("slot1.pondrelData"), saved);
+    }
+}
+
+// Each object that keeps some of the slot to itself, and what it shows of it.
+struct SlotReader {
+    const char* name;
+    std::function<void()> playInExportedSlot;
+    std::function<std::string()> view;
+};
+
+const SlotReader slotReaders[]{
+    {"locations",
+     [] { zarn->flags().setJson(FlagKey{.name = "locations-unlockedLocations"}, {"area0"}); },
+     [] { return std::to_string(zarn->locations().countAvailable()); }},
+    {"camera",
+     [] {
+         const std::string stage = FlagKey{.stage = "area0"}.scope();
+         zarn->flags().setJson(FlagKey{.name = "camera-photographedStages"}, {{stage, true}});
+     },
+     [] { return std::to_string(zarn->camera().hasStageBeenPhotographed("area0")); }},
+    {"inventory", [] { zarn->inventory().pickupItem("lever"); },
+     [] { return std::to_string(zarn->inventory().isItemCurrentlyHeld("lever")); }},
+};
+
+TEST_F(SaveSlotsTest, AGoodImportIsShownByEveryObjectAndLeavesTheMenuOpen) {
+    std::map<std::string, std::string> exportedViews;
+    for (const SlotReader& reader : slotReaders) reader.playInExportedSlot();
+    ASSERT_TRUE(zarn->save());
+    zarn->load(1);
+    for (const SlotReader& reader : slotReaders) exportedViews[reader.name] = reader.view();
+    const ExportedGame exported = zarn->exportGame();
+
+    zarn->load(2);
+    // A new game from the menu, which is to close a moment later; the import comes first.
+    ASSERT_TRUE(zarn->frontend().isOpen());
+    zarn->reset();
+    for (const SlotReader& reader : slotReaders) {
+        EXPECT_NE(reader.view(), exportedViews[reader.name]) << reader.name;
+    }
+    ASSERT_TRUE(zarn->importGame(exported));
+    game.tick(3);
+    EXPECT_TRUE(zarn->frontend().isOpen());
+    for (const SlotReader& reader : slotReaders) {
+        EXPECT_EQ(reader.view(), exportedViews[reader.name]) << reader.name;
     }
 }
 

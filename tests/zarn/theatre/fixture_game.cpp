@@ -107,8 +107,10 @@ public:
     }
 
     void onPropTouch(Prop& slider, const PointerInput& touch) override {
-        if (!slider.is("slider")) return;
-        touch.isRelease() ? stage().clearFocus() : stage().setFocus(slider);
+        if (!slider.is("slider") || !touch.phase) return;
+        // Where the interact button makes touches, a Released record follows the release.
+        if (touch.isPress()) stage().setFocus(slider);
+        if (touch.isRelease()) stage().clearFocus();
         const double offset = touch.position.x - display().screen().centre().x;
         set(sliderOffset, std::round(std::clamp(offset, -40.0, 40.0)));
         slider.setPositionFromCentre({get(sliderOffset), 0});

@@ -2,6 +2,7 @@
 #include "engine/display/display.h"
 #include "tests/zarn/theatre/fixture_game.h"
 #include "zarn/chapters/chapters.h"
+#include "zarn/config.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/libs/settings/settings.h"
 
@@ -119,6 +120,35 @@ TEST_P(FromInsideAnyCallback, LeavesAGameThatCanBePlayedOn) {
             EXPECT_EQ(display().root()->numChildren(), objectsOnScreen);
         }
     }
+}
+
+// The menu's backdrop, a window and a reloaded stage are each still there when the last step of
+// their build throws.
+TEST(Theatre, APostBuildThatThrowsStillLeavesTheStageItFinishes) {
+    Json frontend;
+    {
+        const FixtureGame reader;
+        frontend = readConfig("frontend");
+    }
+    frontend["stage"] = "vault";
+    FixtureGame game({.resources = {{"game/config/frontend.cfg", frontend.dump()}}});
+    game.play("goto hall");
+    game.journal().hook = [](const std::string& entry) -> bool {
+        if (entry.ends_with(" postBuild")) throw std::runtime_error("thrown on purpose");
+        return false;
+    };
+    const int errorsBefore = game.engine().diagnostics().errorCount();
+
+    Stage* window = nullptr;
+    EXPECT_NO_THROW(window = game.theatre().openWindow("hall-note", {}));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isInPlay());
+    EXPECT_NO_THROW(game.theatre().reloadCurrentStage());
+    EXPECT_TRUE(game.stage().isInPlay());
+    EXPECT_NO_THROW(zarn->frontend().toggle());
+    EXPECT_TRUE(zarn->frontend().isOpen());
+    EXPECT_THAT(game.journal().entries, testing::Contains("vault postBuild"));
+    EXPECT_EQ(game.engine().diagnostics().errorCount(), errorsBefore + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Theatre, FromInsideAnyCallback, testing::ValuesIn(upheavals),

@@ -1,6 +1,12 @@
 #include "engine/base/json.h"
+#include "tests/support/web_server.h"
 #include "tests/zarn/theatre/fixture_game.h"
+#include "zarn/core/exported_game.h"
+#include "zarn/frontend/frontend.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/libs/terminal/terminal.h"
+
+#include <fmt/core.h>
 
 namespace test {
 namespace {
@@ -98,10 +104,11 @@ TEST(StageChange, TheOldStageEndsOnlyWhatItStarted) {
     std::vector<std::string> fired;
     const auto start = [&](Stage& stage) {
         const auto record = [&fired, name = stage.getName()] { fired.push_back(name); };
-        stage.performWithDelay(400ms, record, 1, "line1");
-        stage.performWithDelay(400ms, record);
-        stage.newTransition(stage.getVisual(), {.time = 400ms, .onComplete = record},
-                            Stage::TransitionKind::To, "flashing");
+        EXPECT_EQ(stage.performWithDelay(400ms, record, 1, "line1"), "line1");
+        EXPECT_EQ(stage.performWithDelay(400ms, record), std::nullopt);
+        EXPECT_EQ(stage.newTransition(stage.getVisual(), {.time = 400ms, .onComplete = record},
+                                      Stage::TransitionKind::To, "flashing"),
+                  "flashing");
     };
     start(game.stage());
     game.theatre().changeStage("vault");
@@ -123,6 +130,26 @@ TEST(FirstStage, ASlotResumesWhereItWasUnlessThatIsNoStageOrTheEnd) {
     }
     game.play("key escape\nset theatre-currentStage \"credits\"\nkey escape\nexpect stage hall");
     EXPECT_FALSE(game.theatre().hasStageBeenVisited("vault"));
+}
+
+TEST(FirstStage, AGameImportedAtTheConsoleClosesTheMenuAndResumesWhereItWas) {
+    test::WebServer server;
+    const Json endpoints{{"download", server.url("/download")}};
+    FixtureGame game(
+        {.isSimulator = true, .resources = {{"game/config/endpoints.cfg", endpoints.dump()}}});
+    for (const auto& [saved, resumed] : {std::pair{"vault", "vault"}, {"cellar", "hall"}}) {
+        SCOPED_TRACE(saved);
+        game.play(fmt::format("goto vault\nset theatre-currentStage \"{}\"", saved));
+        server.answer("/download", zarn->exportGame().toPayload().dump());
+        game.play("goto hall\nkey escape");
+        ASSERT_TRUE(zarn->frontend().isOpen());
+
+        Pondrel::terminal().submit("importGame code");
+        game.finishRequests();
+        game.play(fmt::format("settle\nexpect stage {}", resumed));
+        EXPECT_FALSE(zarn->frontend().isOpen());
+        EXPECT_EQ(game.theatre().getStages().size(), 1u);
+    }
 }
 
 TEST(Windows, AreFoundByAnyFormOfTheirNameAndGoWithTheirStage) {

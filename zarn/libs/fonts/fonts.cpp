@@ -12,8 +12,13 @@ std::string Fonts::registerFont(const std::string& key, std::string font) {
 
 void Fonts::registerNativeFonts() {
     for (const auto& [name, file] : engine::listInstalledFonts()) registerFont(name, name);
-    registerFont("systemFont", systemFont());
-    registerFont("systemFontBold", systemFontBold());
+    registerFont("systemFont", _nativeRegular);
+    registerFont("systemFontBold", _nativeBold);
+}
+
+void Fonts::setNativeFonts(std::string regular, std::string bold) {
+    _nativeRegular = std::move(regular);
+    _nativeBold = std::move(bold);
 }
 
 std::string Fonts::get(std::string_view key) const {

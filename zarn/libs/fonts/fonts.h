@@ -20,12 +20,16 @@ public:
     std::string get(std::string_view key) const;
     std::vector<std::string> list() const;
 
-    /// To the engine, no name at all means the system font.
-    static std::string systemFont() { return {}; }
-    static std::string systemFontBold() { return "DejaVuSans-Bold.ttf"; }
+    /// What "systemFont" and "systemFontBold" stand for from the next registration of the
+    /// native fonts, on a machine whose own fonts the game replaces.
+    void setNativeFonts(std::string regular, std::string bold);
+    const std::string& systemFontBold() const { return _nativeBold; }
 
 private:
     std::map<std::string, std::string, std::less<>> _fonts;
+    /// To the engine, no name at all means its system font.
+    std::string _nativeRegular{};
+    std::string _nativeBold = "DejaVuSans-Bold.ttf";
 };
 
 Fonts& fonts();

@@ -56,7 +56,7 @@ void PromoOverlay::addCloseButton(const engine::Bounds& picture) {
 
     const auto cross = display().newText(_group, {.text = "X",
                                                   .position = centre,
-                                                  .font = Fonts::systemFontBold(),
+                                                  .font = fonts().systemFontBold(),
                                                   .fontSize = diameter * 2,
                                                   .colour = engine::white.withAlpha(buttonAlpha)});
     cross->setScale(0.35);
