@@ -3,6 +3,7 @@
 #include "game/scripts/scripts.h"
 #include "game/scripts/tube_station.h"
 #include "game/stages/area0/scripts.h"
+#include "game/stages/area2/scripts.h"
 #include "game/stages/frontend/scripts.h"
 #include "game/stages/introCutscene/scripts.h"
 
@@ -23,6 +24,7 @@ adventure::ScriptRegistry scripts() {
     frontend::addScripts(registry);
     intro::addScripts(registry);
     area0::addScripts(registry);
+    area2::addScripts(registry);
     return registry;
 }
 
