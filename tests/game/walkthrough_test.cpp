@@ -14,6 +14,8 @@ namespace Utilities = Pondrel::Utilities;
 TEST(Walkthrough, PlaysFromNewGameWithNoShortCut) {
     TestGame game;
     std::vector<std::string> files = Utilities::listFiles("tests/walkthrough");
+    // A segment that waits for stages still to come is kept as a draft.
+    std::erase_if(files, [](const std::string& file) { return !file.ends_with(".play"); });
     std::ranges::sort(files);
     ASSERT_FALSE(files.empty());
 
