@@ -7,6 +7,7 @@ from pictures.stage import OWN_SCRIPT, Stage, shared_script
 from pictures.stills import Location
 from rooms.wardroom.fixtures import DRUM_FRAMES, LID_OPEN_DEGREES, drum_angle
 from rooms.wardroom.furniture import CUSHIONS, PHONE_KEYS, STATIC_FRAMES, TAPE_FRAMES
+from rooms.wardroom.papers import TAPE_STILLS as _STILLS
 from rooms.wardroom.room import wardroom
 from rooms.wardroom.stage_menus import DRINKS, MENUS
 from stages.common import TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
@@ -348,8 +349,8 @@ tv = close_up(
         static_anim("static"),
         Animation("clue", [[show(f"tape frame {n}")] for n in range(1, TAPE_FRAMES + 1)], reach=4),
         *(
-            Overlay("fakeClue", [show(f"tape frame {n}")], reach=4, index=n)
-            for n in (1, 2, 3, 1, 2, 3)
+            Overlay("fakeClue", [show(f"tape still {n}")], reach=4, index=n)
+            for n in range(1, len(_STILLS) + 1)
         ),
         Hotspot("tv", "tv", name="television", verb="lookAt"),
         way_to("dictaphone", "tv dictaphone", "dictaphone", "lookAt", "tv-dictaphone4"),

@@ -80,7 +80,10 @@ def television():
                 flat_face(SCREEN_SIZE, Printed(papers.static(frame), 0.2, glow=2.2))
         for frame in range(1, TAPE_FRAMES + 1):
             with part(f"tape frame {frame}", hidden=True), at((0, -0.002, 0)):
-                flat_face(SCREEN_SIZE, Printed(papers.tape_still(frame), 0.2, glow=2.2))
+                flat_face(SCREEN_SIZE, Printed(papers.tape_frame(frame), 0.2, glow=2.2))
+        for still in papers.TAPE_STILLS:
+            with part(f"tape still {still}", hidden=True), at((0, -0.003, 0)):
+                flat_face(SCREEN_SIZE, Printed(papers.tape_still(still), 0.2, glow=2.2))
     with at((0.05, -0.2, 0.92), FACE_UP), at(turn=(0, 0, 8)):
         dictaphone("tv dictaphone", "4", "lusk")
     camera("tv", (-0.05, -1.35, 0.8), (-0.03, -0.3, 0.62), view_height=0.78)
@@ -263,7 +266,8 @@ def _ordering_panel():
         for n, (x, z) in DRINK_BUTTONS.items():
             with at((x, -0.021, z)):
                 box((0, -0.004, 0), (0.07, 0.008, 0.04), BAKELITE, 0.004)
-                flat_face((0.06, 0.032), Printed(papers.button_face(n), 0.3))
+                with at((0, -0.0085, 0)):
+                    flat_face((0.062, 0.033), Printed(papers.button_face(n), 0.3))
         for n, (x, z) in NUMBER_BUTTONS.items():
             with at((-0.03, -0.021, z)):
                 flat_face((0.09, 0.028), Printed(papers.menu_word(MENU_WORDS[n - 1]), 0.3))

@@ -304,19 +304,56 @@ def static(frame):
     return snow
 
 
-def tape_still(frame):
-    """The tape from the room: the security mirror, grey and grainy."""
-    rng = random.Random(f"tape {frame}")
-    still = Drawing(176, 132, "#3a3c3a")
-    still.circle((88, 66), 52, "#6a6e6a", "#a8aca4", 4)
-    for row in range(5):
-        for column in range(5):
-            still.rectangle((62 + column * 11, 40 + row * 11), (8, 8), "#4a4c4a")
-    for _ in range(300):
+#: The stills of the security tape, as seen on the screen: two lamps of the stores panel each, lit
+#: in the round mirror across the corridor, with a gloved finger by each. The first is dark.
+TAPE_STILLS = {1: (), 2: ((1, 2), (2, 1)), 3: ((1, 5), (3, 4)), 4: ((3, 1), (4, 2))}
+TAPE_STILLS |= {5: ((4, 5), (5, 5)), 6: ((2, 3), (5, 2))}
+
+
+def _grain(picture, seed, count=420):
+    rng = random.Random(seed)
+    for _ in range(count):
         x, y = rng.uniform(0, 176), rng.uniform(0, 132)
-        still.rectangle((x, y), (1, 0.6), "#9a9c98")
-    still.text((150, 122), f"0{frame}:1{frame}", 9, "#e8e8e0", fonts.SCREEN)
-    return still
+        grey = rng.randint(90, 200)
+        picture.rectangle((x, y), (rng.uniform(0.5, 1.5), 0.6), f"#{grey:02x}{grey:02x}{grey:02x}")
+    for _ in range(2):
+        y = rng.uniform(0, 132)
+        picture.rectangle((0, y), (176, rng.uniform(0.6, 1.6)), "#7a7c78")
+
+
+def _mirror(picture, lit=()):
+    """The stores panel, square-on in the mirror: hinges on the right and STORES backwards."""
+    picture.circle((88, 66), 60, "#2e302e", "#b8bcb4", 5)
+    picture.rectangle((52, 22), (72, 88), "#4a4e4a", "#8a8e88", 1.5)
+    picture.text((88, 30), "STORES"[::-1], 9, "#d8dcd4", fonts.STENCIL)
+    for z in (44, 90):
+        picture.rectangle((122, z), (6, 12), "#9a9e98")
+    for row in range(1, 6):
+        for column in range(1, 6):
+            x, y = 58 + (column - 1) * 12, 40 + (row - 1) * 13
+            on = (row, column) in lit
+            picture.rectangle((x, y), (9, 9), "#f4f6e8" if on else "#5a5e5a", "#2a2c2a", 0.6)
+            if on:
+                picture.polygon(
+                    [(x + 10, y + 12), (x + 6, y + 5), (x + 9, y + 3), (x + 15, y + 10)], "#1e1a16"
+                )
+
+
+def tape_still(still):
+    picture = Drawing(176, 132, "#3c3e3c")
+    _mirror(picture, TAPE_STILLS[still])
+    _grain(picture, f"still {still}")
+    picture.text((146, 122), f"CAM 2  0{still}", 8, "#e8e8e0", fonts.SCREEN)
+    return picture
+
+
+def tape_frame(frame):
+    """The film between the stills: the mirror, dark, through moving grain."""
+    picture = Drawing(176, 132, "#3a3c3a")
+    _mirror(picture)
+    _grain(picture, f"frame {frame}", 700)
+    picture.text((146, 122), "CAM 2  REC", 8, "#e8e8e0", fonts.SCREEN)
+    return picture
 
 
 def symbol(drawing, name, centre, size, colour=INK):
