@@ -42,7 +42,8 @@ DRUM_STOPS = (1, 8, 15, 22, 29, 36, 43, 51)
 _DRUM_RADIUS = 0.17
 _DRUM_LENGTH = 0.42
 HATCH_RADIUS = 0.4
-LID_OPEN_DEGREES = -105
+#: The lid swings back over its hinge and lies on the floor, clear of the side table.
+LID_OPEN_DEGREES = -172
 WHEEL_TURN_DEGREES = 70
 
 

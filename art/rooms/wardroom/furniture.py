@@ -4,7 +4,7 @@ from kit import fonts
 from kit.cloth import drape
 from kit.dictaphone import dictaphone
 from kit.fittings import bolts, louvres
-from kit.geometry import FACE_UP, ORIGIN, circle
+from kit.geometry import FACE_UP, ORIGIN, circle, rectangle
 from kit.lettering import lettering
 from kit.materials import (
     BAKELITE,
@@ -26,7 +26,7 @@ from kit.materials import (
 )
 from kit.paper import DEAD_SCREEN, flat_face, sheet
 from kit.scene import area_light, at, camera, part, point_light
-from kit.shapes import ball, box, cylinder, lathe, ring, tube
+from kit.shapes import ball, box, cylinder, lathe, ring, slab, tube
 from rooms.wardroom import papers
 from rooms.wardroom.watch import watch
 from rooms.wardroom.palette import (
@@ -224,17 +224,20 @@ def vending_machine():
     with at((0.28, -depth, 1.2)):
         _ordering_panel()
     with at((0, -depth, 0.36)), part("vending hatch"):
-        box((0, -0.01, 0), (0.5, 0.02, 0.26), IRON, 0.01)
-        box((0, -0.012, 0), (0.44, 0.01, 0.2), Glass((0.5, 0.4, 0.35)))
-    with at((0, -depth + 0.12, 0.3)), part("hatch lit", hidden=True):
-        box(ORIGIN, (0.42, 0.2, 0.004), Plain((1, 0.6, 0.2), glow=4))
-        point_light((0, -0.05, 0.12), (1, 0.55, 0.2), 3, halo=0)
-    with at((0, -depth + 0.12, 0.52)), part("jammed disks"):
+        slab((0, 0.02, 0), rectangle(0.5, 0.26), 0.02, IRON, [rectangle(0.44, 0.2)])
+        box((0, 0.12, 0), (0.44, 0.2, 0.004), BLACK_PAINT, turn=(90, 0, 0))
+        box((0, 0.0, 0), (0.44, 0.004, 0.2), Glass((0.7, 0.6, 0.5), 0.04))
+    with at((0, -depth + 0.1, 0.27)), part("hatch lit", hidden=True):
+        box(ORIGIN, (0.42, 0.18, 0.004), Plain((1, 0.6, 0.2), glow=4))
+        box((0, 0.09, 0.09), (0.42, 0.004, 0.18), Plain((1, 0.5, 0.15), glow=2))
+        point_light((0, -0.05, 0.12), (1, 0.55, 0.2), 4, halo=0)
+    # Wedged in the top of the hatch, where the glass shows them.
+    with at((0, -depth + 0.06, 0.42)), part("jammed disks"):
         for number, x in ((3, -0.05), (6, 0.06)):
             with at((x, 0, 0), (0, 15 * (number - 4), 0)):
                 box(ORIGIN, (0.09, 0.004, 0.09), BLACK_PAINT, 0.002)
                 box((0, -0.003, 0.02), (0.06, 0.002, 0.04), CHROME)
-    with at((0, -depth + 0.12, 0.26)), part("delivered disks", hidden=True):
+    with at((0, -depth + 0.08, 0.275)), part("delivered disks", hidden=True):
         for number, x in ((3, -0.06), (6, 0.05)):
             with at((x, 0, 0.005), (0, 0, 12 * (number - 4))):
                 box(ORIGIN, (0.09, 0.09, 0.004), BLACK_PAINT, 0.002)
