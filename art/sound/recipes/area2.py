@@ -18,7 +18,9 @@ def camera_unplug():
 
 @effect("area2-cameraPlugIn", rooms.FURNISHED, level=-4)
 def camera_plug_in():
-    return mix(scrape(0.05, 1200, PLASTIC).at(0, -8), click(2300).at(0.04), click(1600).at(0.05, -6))
+    return mix(
+        scrape(0.05, 1200, PLASTIC).at(0, -8), click(2300).at(0.04), click(1600).at(0.05, -6)
+    )
 
 
 @effect("area2-spanner")
