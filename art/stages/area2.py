@@ -9,14 +9,14 @@ from rooms.wardroom.fixtures import DRUM_FRAMES, LID_OPEN_DEGREES, drum_angle
 from rooms.wardroom.furniture import CUSHIONS, PHONE_KEYS, STATIC_FRAMES, TAPE_FRAMES
 from rooms.wardroom.papers import TAPE_STILLS as _STILLS
 from rooms.wardroom.room import wardroom
-from rooms.wardroom.stage_menus import DRINKS, MENUS
+from rooms.wardroom.menus import DRINKS, MENUS
 from stages.common import TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
 
 #: Lights that a close-up cannot see still take their share of its samples.
 CLOSE_UP = [dim("room lights", 0), dim("fill light", 0), dim("ceiling lamp", 0)]
 AT_TABLE = [*CLOSE_UP, dim("tv glow", 0), show("table light")]
 HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES), show("hatch shaft")]
-WHEEL_ON = [show("valve wheel"), hide("spindle")]
+WHEEL_ON = [show("valve wheel")]
 CLOSE_SAMPLES = 14
 PHONE_NUMBER = "804637"
 
@@ -87,25 +87,23 @@ room = Stage(
         Overlay("playButton", [move("tv dictaphone play key", y=0.007)], reach=6),
         thing("door sign", "sign", "Back to the corridor. It's the only way I know."),
         thing("fan housing", "fan", "It turns. It's the most anyone here has managed lately."),
-        thing("sofa", "sofa", "Three cushions, all of them sat into the shape of somebody."),
-        thing("vending machine", "vending machine", "Big Orange. It grins at me as if it knows."),
         Hotspot("door", "door", name="door", verb="walkThrough", stage="area1-corridorReverse"),
         way_to("tubeC", "station c", "tube station C", "lookAt", "tubeC"),
         way_to("tubeD", "station d", "tube station D", "lookAt", "tubeD"),
         way_to("paperClue", "plan", "plan", "read", "paperClue"),
         way_to("tv", ["tv", "recorder"], "television", "lookAt", "tv"),
-        way_to(
-            "sofaSeat",
-            ["left cushion", "middle cushion", "right cushion"],
-            "sofa",
-            "lookAt",
-            "sofa",
-        ),
+        way_to("sofa", "sofa", "sofa", "lookAt", "sofa"),
         way_to("cylinderClue", ["drum", "drum cradle"], "drum", "lookAt", "cylinderClue"),
         way_to("phone", "phone", "telephone", "lookAt", "phone"),
         way_to("pocketWatch", "pocket watch", "pocket watch", "lookAt", "pocketWatch"),
-        way_to("vendingMachine", "vending screen", "vending machine", "use", "vendingMachine"),
-        way_to("ceiling", ["camera", "camera bracket"], "camera", "lookAt", "ceiling"),
+        way_to(
+            "vendingMachine",
+            ["vending machine", "vending screen"],
+            "vending machine",
+            "lookAt",
+            "vendingMachine",
+        ),
+        way_to("ceiling", ["camera", "camera nut"], "camera", "lookAt", "ceiling"),
         Hotspot(
             "diver",
             "diver",
@@ -218,7 +216,7 @@ floor_hatch = close_up(
             description="A bare square spindle. The wheel's gone walkabout.",
         ),
         Overlay("wheel", WHEEL_ON, reach=10, on="valve wheel", name="valve wheel", verb="turn"),
-        Overlay("wheelTurned", [hide("spindle"), show("valve wheel turned")], reach=10),
+        Overlay("wheelTurned", [show("valve wheel turned")], reach=10),
     ],
     [OWN_SCRIPT, TAMSEL],
 )
@@ -226,7 +224,7 @@ floor_hatch = close_up(
 open_hatch = close_up(
     "floorHatch-open",
     "open hatch",
-    [*_FLOOR, *HATCH_OPEN, show("valve wheel turned"), hide("spindle")],
+    [*_FLOOR, *HATCH_OPEN, show("valve wheel turned")],
     [Hotspot("hatch", "hatch shaft", name="ladder", verb="climbDown")],
 )
 

@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import equipment, lobby, operations
+from rooms.items import equipment, lobby, operations, wardroom
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -13,6 +13,9 @@ ITEMS = [
     Item("paper", lobby.reading_mask, turn=(-12, -12, -12)),
     Item("punchCard", operations.punch_card, turn=(-10, 14, -12)),
     *(Item(f"disk{n}", partial(operations.disk, n), turn=(-10, -8, -16)) for n in range(1, 7)),
+    Item("boltCutters", wardroom.bolt_cutters, turn=(20, 0, 35)),
+    Item("token", wardroom.token, turn=(0, 0, 20)),
+    Item("cctvCamera", wardroom.cctv_camera, turn=(10, 0, -35)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

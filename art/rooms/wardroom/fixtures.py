@@ -2,18 +2,18 @@
 
 import math
 
-from kit.fittings import bolts, sign
+from kit.fittings import bolts, handwheel, sign
 from kit.geometry import FACE_UP, ORIGIN, circle
 from kit.materials import (
     BLACK_PAINT,
     BRASS,
     HAZARD_PAINT,
     IRON,
-    RED_PAINT,
     RED_PLASTIC,
     RUBBER,
     STEEL,
     WARM_WHITE,
+    WHITE_PAINT,
     YELLOW_PAINT,
     Glass,
     Plain,
@@ -92,11 +92,12 @@ def drum():
         for z in (-1, 1):
             for dash in range(9):
                 x = -0.19 + dash * 0.0475
-                box((x, -0.325, z * 0.07), (0.03, 0.004, 0.006), BLACK_PAINT)
-    with at((0.27, -0.03, -0.16)), part("drum button"):
+                box((x, -0.325, z * 0.075), (0.03, 0.004, 0.008), WHITE_PAINT)
+    tube([(0.3, -0.02, -0.12), (0.3, -0.23, -0.12)], 0.008, BRASS)
+    with at((0.3, -0.23, -0.12)), part("drum button"):
         cylinder(ORIGIN, 0.025, 0.02, STEEL)
         cylinder((0, -0.02, 0), 0.016, 0.012, RED_PLASTIC)
-    with at((0.27, -0.05, -0.16)), part("drum button lit", hidden=True):
+    with at((0.3, -0.255, -0.12)), part("drum button lit", hidden=True):
         cylinder(ORIGIN, 0.017, 0.002, Plain((1, 0.2, 0.1), glow=4))
     with at((0, -0.33, 0)), part("cut-out on drum", hidden=True):
         sheet(ORIGIN, papers.reading_mask_on_drum(), 0.42, curl=0.002)
@@ -117,15 +118,15 @@ def valve_hatch():
             top = [(0.01, 0), (radius + 0.03, 0), (radius + 0.03, 0.04), (radius * 0.6, 0.09)]
             lathe(ORIGIN, top, YELLOW_PAINT)
             bolts(circle(radius * 0.8, 12), 0.01, -0.045)
+            # Its square spindle, and the wheel that is to go on it, up from the lid.
+            with part("spindle"):
+                box((0, -0.12, 0), (0.04, 0.07, 0.04), STEEL, 0.003)
+            with part("valve wheel", hidden=True):
+                handwheel((0, -0.2, 0), HATCH_RADIUS * 0.45)
+            with part("valve wheel turned", hidden=True), at(turn=(0, WHEEL_TURN_DEGREES, 0)):
+                handwheel((0, -0.2, 0), HATCH_RADIUS * 0.45)
     with part("hatch sign"), at((0, -0.62, 0.001), FACE_UP):
         sign("LABORATORY", ORIGIN, (0.6, 0.11), 0.06)
-    with at((0, -0.1, 0.09)), part("spindle"):
-        box((0, 0, 0.03), (0.04, 0.04, 0.06), STEEL, 0.002)
-    with at((0, -0.1, 0.16)):
-        with part("valve wheel", hidden=True):
-            _wheel()
-        with part("valve wheel turned", hidden=True), at(turn=(0, 0, WHEEL_TURN_DEGREES)):
-            _wheel()
     with part("hatch shaft", hidden=True):
         cylinder((0, 0, -2.0), HATCH_RADIUS, 2.0, IRON, FACE_UP, capped=False)
         for rung in range(6):
@@ -134,14 +135,6 @@ def valve_hatch():
     camera("open hatch", (0.05, -1.2, 2.0), (0, 0.05, -0.1), view_height=1.3)
     with part("hatch light", hidden=True):
         area_light((-0.4, -1.0, 1.5), (0, 0, 0), WARM_WHITE, 20, size=0.8)
-
-
-def _wheel():
-    ring(ORIGIN, 0.16, 0.016, RED_PAINT, FACE_UP)
-    for spoke in range(4):
-        angle = math.radians(spoke * 90)
-        tube([(0, 0, 0), (0.16 * math.cos(angle), 0.16 * math.sin(angle), 0)], 0.01, RED_PAINT)
-    cylinder((0, 0, -0.02), 0.03, 0.04, STEEL, FACE_UP)
 
 
 def ceiling_camera():
@@ -170,7 +163,7 @@ def _camera_on_bracket():
         tube([(0.06, 0.12, -0.5), (0.1, 0.25, -0.2), (0.2, 0.3, 0.2)], 0.008, RUBBER, 0.08)
         box((0.06, 0.12, -0.51), (0.025, 0.04, 0.025), BLACK_PAINT, 0.004)
     camera("camera", (0.05, -0.9, -0.9), (0, 0, -0.26), view_height=0.5)
-    camera("camera close", (0.2, -0.45, -0.45), (0.03, 0.08, -0.24), view_height=0.3)
+    camera("camera close", (0.3, -0.7, -0.55), (0.03, 0.08, -0.27), view_height=0.5)
     with part("camera light", hidden=True):
         area_light((-0.3, -0.6, -0.8), (0, 0, -0.26), WARM_WHITE, 6, size=0.4)
 

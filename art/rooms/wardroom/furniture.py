@@ -13,10 +13,8 @@ from kit.materials import (
     CHROME,
     COPPER,
     IRON,
-    RED_PAINT,
     RED_PLASTIC,
     RUBBER,
-    STEEL,
     WARM_WHITE,
     WHITE_PAINT,
     SIGNAL_AMBER,
@@ -27,7 +25,9 @@ from kit.materials import (
 from kit.paper import DEAD_SCREEN, flat_face, sheet
 from kit.scene import area_light, at, camera, part, point_light
 from kit.shapes import ball, box, cylinder, lathe, ring, slab, tube
+from rooms.items import wardroom as items
 from rooms.wardroom import papers
+from rooms.wardroom.menus import MENUS
 from rooms.wardroom.watch import watch
 from rooms.wardroom.palette import (
     BURNT_ORANGE,
@@ -64,8 +64,8 @@ def television():
             box((0.1 + number * 0.028, -0.203, 0.04), (0.02, 0.008, 0.012), BAKELITE)
         with at((0.14, -0.2, 0.07)):
             box(ORIGIN, (0.1, 0.003, 0.012), Plain((0.6, 0.15, 0.04), glow=3))
-    with at((0, -0.06, 0.54)), part("recorder label"):
-        sheet((0.08, -0.2, 0.0), papers.recorder_label(), 0.14, (-90, 0, 0), curl=0.005)
+    with at((-0.13, -0.405, 0.445)), part("recorder label"):
+        sheet(ORIGIN, papers.recorder_label(), 0.16, curl=0.004)
     with at((0, -0.22, 0.5)), part("tv"):
         box((0, 0, 0.2), (0.62, 0.42, 0.42), TV_CASE, 0.03)
         box((0, -0.2105, 0.21), (0.52, 0.004, 0.38), BLACK_PAINT, 0.02)
@@ -84,7 +84,8 @@ def television():
         for still in papers.TAPE_STILLS:
             with part(f"tape still {still}", hidden=True), at((0, -0.003, 0)):
                 flat_face(SCREEN_SIZE, Printed(papers.tape_still(still), 0.2, glow=2.2))
-    with at((0.05, -0.2, 0.92), FACE_UP), at(turn=(0, 0, 8)):
+    # It stands on the set, propped against the wall behind.
+    with at((0.17, -0.12, 0.97), (0, 0, -10)):
         dictaphone("tv dictaphone", "4", "lusk")
     camera("tv", (-0.05, -1.35, 0.8), (-0.03, -0.3, 0.62), view_height=0.78)
     with part("tv light", hidden=True):
@@ -164,11 +165,11 @@ def side_table():
         )
     with at((0.1, -0.08, 0.61), (0, 0, -20)), part("phone"):
         _telephone()
-    with at((0.06, -0.2, 0.61)):
+    with at((-0.17, -0.16, 0.61), (0, 0, 12)):
         _watch_on_stand()
     camera("phone", (0.05, -0.95, 1.15), (0.08, -0.1, 0.66), view_height=0.42)
     camera("keypad", (0.1, -0.35, 0.95), (0.1, -0.1, 0.66), view_height=0.15)
-    camera("watch", (0.06, -0.55, 0.73), (0.06, -0.2, 0.7), view_height=0.13)
+    camera("watch", (-0.1, -0.5, 0.74), (-0.165, -0.17, 0.7), view_height=0.13)
     with part("table light", hidden=True):
         area_light((-0.3, -0.8, 1.2), (0.05, -0.1, 0.66), WARM_WHITE, 6, size=0.4)
 
@@ -219,14 +220,16 @@ def vending_machine():
         box((0, -depth / 2, height / 2), (width, depth, height), VENDING_ORANGE, 0.03)
         box((0, -depth - 0.001, 1.72), (0.74, 0.004, 0.2), Plain((1, 0.55, 0.12), glow=3))
         sheet((0, -depth - 0.004, 1.72), papers.vending_header(), 0.72, curl=0)
-        sheet((-0.09, -depth - 0.003, 1.08), papers.set_meals(), 0.54, curl=0, roughness=0.3)
+        sheet((-0.1, -depth - 0.003, 1.08), papers.set_meals(), 0.5, curl=0, roughness=0.3)
         sheet((0.28, -depth - 0.003, 0.72), papers.vending_sticker(), 0.13, curl=0.002)
-    with at((0.28, -depth, 1.2)):
+    with at((0.26, -depth, 1.2)):
         _ordering_panel()
     with at((0, -depth, 0.36)), part("vending hatch"):
         slab((0, 0.02, 0), rectangle(0.5, 0.26), 0.02, IRON, [rectangle(0.44, 0.2)])
         box((0, 0.12, 0), (0.44, 0.2, 0.004), BLACK_PAINT, turn=(90, 0, 0))
         box((0, 0.0, 0), (0.44, 0.004, 0.2), Glass((0.7, 0.6, 0.5), 0.04))
+    with part("hatch glow"):
+        point_light((0, -depth + 0.1, 0.4), (1, 0.6, 0.3), 0.6, halo=0)
     with at((0, -depth + 0.1, 0.27)), part("hatch lit", hidden=True):
         box(ORIGIN, (0.42, 0.18, 0.004), Plain((1, 0.6, 0.2), glow=4))
         box((0, 0.09, 0.09), (0.42, 0.004, 0.18), Plain((1, 0.5, 0.15), glow=2))
@@ -241,8 +244,8 @@ def vending_machine():
         for number, x in ((3, -0.06), (6, 0.05)):
             with at((x, 0, 0.005), (0, 0, 12 * (number - 4))):
                 box(ORIGIN, (0.09, 0.09, 0.004), BLACK_PAINT, 0.002)
-    camera("vending", (0.0, -2.1, 1.0), (0.0, -0.5, 0.95), view_height=1.95)
-    camera("vending screen", (0.28, -0.95, 1.2), (0.28, -0.57, 1.2), view_height=0.36)
+    camera("vending", (0.0, -1.9, 0.95), (0.0, -0.5, 0.8), view_height=1.5)
+    camera("vending screen", (0.0, -1.3, 1.12), (0.0, -0.56, 1.12), view_height=0.56)
     with part("vending light", hidden=True):
         area_light((-0.6, -1.4, 1.6), (0, -0.5, 0.9), WARM_WHITE, 18, size=0.8)
 
@@ -260,8 +263,6 @@ ORDER_LIGHTS = 10
 
 
 def _ordering_panel():
-    from rooms.wardroom import papers
-
     with part("vending screen"):
         box((0, -0.01, -0.04), (0.17, 0.02, 0.38), IRON, 0.008)
         with at((0, -0.021, 0.09)):
@@ -283,7 +284,6 @@ def _ordering_panel():
     for n, (x, z) in NUMBER_BUTTONS.items():
         with at((x, -0.036, z)), part(f"number {n} lit", hidden=True):
             cylinder(ORIGIN, 0.0125, 0.002, Plain((1, 0.75, 0.4), glow=2))
-    from rooms.wardroom.stage_menus import MENUS
 
     for menu, dishes in MENUS.items():
         with at((-0.03, -0.0225, -0.135)), part(f"menu {menu}", hidden=True):
@@ -315,6 +315,4 @@ def diver():
             cylinder((-0.05, 0, 0.12), 0.085, 0.03, BLACK_PAINT, FACE_UP)
             bolts([(0, 0)], 0.012)
     with at((0.2, -0.62, 0.02), (0, 0, 30)), part("bolt cutters"):
-        tube([(0, 0, 0), (0.45, 0, 0)], 0.012, RED_PAINT)
-        tube([(0, 0.06, 0), (0.45, 0.02, 0)], 0.012, RED_PAINT)
-        box((0.52, 0.01, 0), (0.12, 0.03, 0.02), STEEL)
+        items.bolt_cutters()

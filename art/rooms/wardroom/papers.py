@@ -157,13 +157,11 @@ def set_meals():
         for place, course in enumerate(courses):
             x = 44 + place * 75
             dish(board, course, (x, top + 56), 34)
-            board.text(
-                (x, top + 92),
-                CAPTIONS[course],
-                8 if len(CAPTIONS[course]) > 8 else 10,
-                INK,
-                fonts.SIGN,
-            )
+            words = CAPTIONS[course].split(" ", 1)
+            for line, word in enumerate(words):
+                board.text(
+                    (x, top + 90 + line * 11 - (len(words) - 1) * 5), word, 10, INK, fonts.SIGN
+                )
             if place < len(courses) - 1:
                 board.line([(x + 22, top + 56), (x + 50, top + 56)], 2.5, "#a0400a")
                 board.polygon(

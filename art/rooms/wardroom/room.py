@@ -104,6 +104,9 @@ def _lights():
         spot_light((0.4, -3.2, 2.8), (0.3, -0.4, 0.6), TUNGSTEN, 120, cone=90, halo=0.3)
         spot_light((-1.6, -3.0, 2.8), (-1.4, -1.2, 0), TUNGSTEN, 60, cone=80, halo=0.2)
         area_light((0.2, -4.6, 2.6), (0, 0, 1), (0.9, 0.62, 0.4), 40, size=1.6)
+        # The tube stations stand in the corners, where the capsule has to be seen arriving.
+        for x in STATIONS.values():
+            spot_light((x * 0.9, -1.2, 2.4), (x, 0, 1.3), TUNGSTEN, 18, cone=40, halo=0)
     with part("tv glow"):
         area_light((-1.0, -0.5, 0.75), (-0.6, -3, 0.6), TV_BLUE, 10, size=0.4)
     with part("fill light"):
