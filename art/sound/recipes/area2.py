@@ -1,12 +1,12 @@
 """The Wardroom: carpet, plastic and a telephone that still has a line out."""
 
-from sound import rooms
+from sound import chance, rooms
 from sound.clip import mix
-from sound.foley.fluids import hiss, whoosh
-from sound.foley.machines import beep, buzz, motor
+from sound.foley.fluids import hiss, rumble, whoosh
+from sound.foley.machines import beep, buzz, hum, motor
 from sound.foley.solids import BAR, PLASTIC, PLATE
 from sound.foley.solids import clatter, click, clunk, creak, scrape, strike, thud
-from sound.sound import effect
+from sound.sound import ambience, bed, effect
 from sound.sources import tone
 
 
@@ -94,4 +94,30 @@ def vending_machine_drop():
         clatter(PLASTIC, 700, 0.2, 3, 0.06).at(0.85),
         clatter(PLASTIC, 760, 0.2, 2, 0.05).at(0.95, -3),
         buzz(0.2).at(0.1, -20),
+    )
+
+
+@ambience("area2-ambience", seconds=44, room=rooms.FURNISHED)
+def wardroom(seconds):
+    """The carpet soaks up the hull; what is left is the machine's compressor and a lamp's buzz."""
+
+    def compressor(length):
+        return motor(length, 50, 140).below(600)
+
+    def groan():
+        return rooms.HULL.around(creak(2.2, [14, 36, 20], chance.about(95, 0.3), ring=0.3))
+
+    return mix(
+        bed(rumble, seconds).below(160).at(0, -8),
+        bed(compressor, seconds).at(0, -18, pan=0.5),
+        bed(hum, seconds).below(400).at(0, -22, pan=0.2),
+        [
+            buzz(chance.between(0.1, 0.3)).at(time, -24, pan=0.25)
+            for time in chance.moments(9, 0, seconds)
+        ],
+        [groan().below(1000).at(time, -6, chance.between(-0.6, 0.6)) for time in (9, 31)],
+        [
+            click(chance.about(900, 0.2)).at(time, -26, pan=-0.3)
+            for time in chance.moments(5, 0, seconds)
+        ],
     )
