@@ -71,7 +71,7 @@ room = Stage(
         Overlay("cameraPluggedIn", [show("camera cable")], reach=8),
         Overlay("cameraUnplugged", [show("camera plug out")], reach=8),
         Overlay("vendingLightOn", [show("hatch lit")], reach=14),
-        Overlay("vendingFloppyDisks", [show("delivered disks")], reach=6),
+        Overlay("vendingFloppyDisks", [show("delivered disks"), hide("jammed disks")], reach=6),
         Overlay("lampOff", [show("lamp off")], reach=6),
         static_anim("staticAnim"),
         static_anim("staticAnimHatchOpen"),

@@ -26,6 +26,7 @@ from kit.paper import DEAD_SCREEN, flat_face, sheet
 from kit.scene import area_light, at, camera, part, point_light
 from kit.shapes import ball, box, cylinder, lathe, ring, slab, tube
 from rooms.items import wardroom as items
+from rooms.items.operations import disk
 from rooms.wardroom import papers
 from rooms.wardroom.menus import MENUS
 from rooms.wardroom.watch import watch
@@ -169,7 +170,7 @@ def side_table():
         _watch_on_stand()
     camera("phone", (0.05, -0.95, 1.15), (0.08, -0.1, 0.66), view_height=0.42)
     camera("keypad", (0.1, -0.35, 0.95), (0.1, -0.1, 0.66), view_height=0.15)
-    camera("watch", (-0.1, -0.5, 0.74), (-0.165, -0.17, 0.7), view_height=0.13)
+    camera("watch", (-0.12, -0.48, 0.74), (-0.165, -0.17, 0.69), view_height=0.09)
     with part("table light", hidden=True):
         area_light((-0.3, -0.8, 1.2), (0.05, -0.1, 0.66), WARM_WHITE, 6, size=0.4)
 
@@ -180,18 +181,18 @@ PHONE_KEYS = ("123", "456", "789", "*0#")
 
 def _telephone():
     box((0, 0, 0.04), (0.2, 0.22, 0.08), RED_PLASTIC, 0.02)
-    box((0, -0.04, 0.081), (0.17, 0.12, 0.004), RED_PLASTIC, 0.01, (-14, 0, 0))
     for row, keys in enumerate(PHONE_KEYS):
         for column, key in enumerate(keys):
-            with at(((column - 1) * 0.04, -0.07 + row * -0.0, 0.086 + 0.0)):
-                with at((0, 0.03 - row * 0.025, -row * 0.006), (-14, 0, 0)):
-                    with part(f"phone key {key}"):
-                        box((0, 0, 0.004), (0.03, 0.02, 0.008), WHITE_PAINT, 0.003)
-                        lettering(key, (0, 0, 0.0082), 0.011, BLACK_PAINT, fonts.SIGN, FACE_UP)
-                    with part(f"phone key {key} lit", hidden=True):
-                        box((0, 0, 0.002), (0.031, 0.021, 0.004), Plain((1, 0.8, 0.5), glow=2))
+            with at(((column - 1) * 0.042, 0.02 - row * 0.03, 0.081)):
+                with part(f"phone key {key}"):
+                    box((0, 0, 0.004), (0.032, 0.022, 0.008), WHITE_PAINT, 0.003)
+                    lettering(key, (0, 0, 0.0082), 0.012, BLACK_PAINT, fonts.SIGN, FACE_UP)
+                with part(f"phone key {key} lit", hidden=True):
+                    box((0, 0, 0.0085), (0.033, 0.023, 0.001), Plain((1, 0.8, 0.5), glow=2))
     with part("phone card"):
-        sheet((0, -0.0, 0.12), papers.phone_card(), 0.12, (-75, 0, 0), curl=0)
+        # Propped in a clip behind the receiver.
+        sheet((0, 0.11, 0.16), papers.phone_card(), 0.12, (-20, 0, 0), curl=0)
+        box((0, 0.125, 0.1), (0.03, 0.01, 0.05), CHROME, 0.002)
     with part("receiver"):
         handset = [(-0.09, 0.06, 0.1), (-0.05, 0.07, 0.12), (0.05, 0.07, 0.12), (0.09, 0.06, 0.1)]
         tube(handset, 0.022, RED_PLASTIC, 0.04)
@@ -217,7 +218,13 @@ def vending_machine():
     """BIG ORANGE: a lit header, three set meals on its front, its screen and its delivery hatch."""
     width, depth, height = 0.8, 0.55, 1.85
     with part("vending machine"):
-        box((0, -depth / 2, height / 2), (width, depth, height), VENDING_ORANGE, 0.03)
+        # Solid but for the delivery hatch, which is open to the eye through its glass.
+        top, bottom = 0.46, 0.26
+        box((0, -depth / 2, (top + height) / 2), (width, depth, height - top), VENDING_ORANGE, 0.03)
+        box((0, -depth / 2, bottom / 2), (width, depth, bottom), VENDING_ORANGE, 0.02)
+        for side in (-1, 1):
+            box((side * 0.31, -depth / 2, 0.36), (0.18, depth, 0.2), VENDING_ORANGE, 0.005)
+        box((0, -depth + 0.25, 0.36), (0.44, 0.02, 0.2), IRON)
         box((0, -depth - 0.001, 1.72), (0.74, 0.004, 0.2), Plain((1, 0.55, 0.12), glow=3))
         sheet((0, -depth - 0.004, 1.72), papers.vending_header(), 0.72, curl=0)
         sheet((-0.1, -depth - 0.003, 1.08), papers.set_meals(), 0.5, curl=0, roughness=0.3)
@@ -226,24 +233,22 @@ def vending_machine():
         _ordering_panel()
     with at((0, -depth, 0.36)), part("vending hatch"):
         slab((0, 0.02, 0), rectangle(0.5, 0.26), 0.02, IRON, [rectangle(0.44, 0.2)])
-        box((0, 0.12, 0), (0.44, 0.2, 0.004), BLACK_PAINT, turn=(90, 0, 0))
         box((0, 0.0, 0), (0.44, 0.004, 0.2), Glass((0.7, 0.6, 0.5), 0.04))
     with part("hatch glow"):
-        point_light((0, -depth + 0.1, 0.4), (1, 0.6, 0.3), 0.6, halo=0)
+        point_light((0.15, -depth + 0.05, 0.3), (1, 0.75, 0.5), 0.12, halo=0)
     with at((0, -depth + 0.1, 0.27)), part("hatch lit", hidden=True):
         box(ORIGIN, (0.42, 0.18, 0.004), Plain((1, 0.6, 0.2), glow=4))
         box((0, 0.09, 0.09), (0.42, 0.004, 0.18), Plain((1, 0.5, 0.15), glow=2))
         point_light((0, -0.05, 0.12), (1, 0.55, 0.2), 4, halo=0)
-    # Wedged in the top of the hatch, where the glass shows them.
-    with at((0, -depth + 0.06, 0.42)), part("jammed disks"):
-        for number, x in ((3, -0.05), (6, 0.06)):
-            with at((x, 0, 0), (0, 15 * (number - 4), 0)):
-                box(ORIGIN, (0.09, 0.004, 0.09), BLACK_PAINT, 0.002)
-                box((0, -0.003, 0.02), (0.06, 0.002, 0.04), CHROME)
-    with at((0, -depth + 0.08, 0.275)), part("delivered disks", hidden=True):
-        for number, x in ((3, -0.06), (6, 0.05)):
-            with at((x, 0, 0.005), (0, 0, 12 * (number - 4))):
-                box(ORIGIN, (0.09, 0.09, 0.004), BLACK_PAINT, 0.002)
+    # Wedged in the top of the hatch, where the glass shows them, and later lying in its tray.
+    with at((0, -depth + 0.08, 0.4)), part("jammed disks"):
+        for number, x, tilt in ((3, -0.05, 12), (6, 0.05, -9)):
+            with at((x, 0, 0), (0, tilt, 0)):
+                disk(number)
+    with at((0, -depth + 0.1, 0.29)), part("delivered disks", hidden=True):
+        for number, x, spin in ((3, -0.06, 10), (6, 0.05, -14)):
+            with at((x, 0, 0), (-90 + 8, 0, spin)):
+                disk(number)
     camera("vending", (0.0, -1.9, 0.95), (0.0, -0.5, 0.8), view_height=1.5)
     camera("vending screen", (0.0, -1.3, 1.12), (0.0, -0.56, 1.12), view_height=0.56)
     with part("vending light", hidden=True):
