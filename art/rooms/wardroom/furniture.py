@@ -235,7 +235,7 @@ def vending_machine():
         slab((0, 0.02, 0), rectangle(0.5, 0.26), 0.02, IRON, [rectangle(0.44, 0.2)])
         box((0, 0.0, 0), (0.44, 0.004, 0.2), Glass((0.7, 0.6, 0.5), 0.04))
     with part("hatch glow"):
-        point_light((0.15, -depth + 0.05, 0.3), (1, 0.75, 0.5), 0.12, halo=0)
+        point_light((0.15, -depth + 0.05, 0.3), (1, 0.75, 0.5), 0.35, halo=0)
     with at((0, -depth + 0.1, 0.27)), part("hatch lit", hidden=True):
         box(ORIGIN, (0.42, 0.18, 0.004), Plain((1, 0.6, 0.2), glow=4))
         box((0, 0.09, 0.09), (0.42, 0.004, 0.18), Plain((1, 0.5, 0.15), glow=2))
