@@ -3,7 +3,7 @@
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, move, show, turn
 from pictures.props import UNLIT, Animation, Cutout, Hotspot, Overlay
-from pictures.stage import OWN_SCRIPT, Stage, shared_script
+from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location
 from rooms.wardroom.fixtures import DRUM_FRAMES, LID_OPEN_DEGREES, drum_angle
 from rooms.wardroom.furniture import CUSHIONS, PHONE_KEYS, STATIC_FRAMES, TAPE_FRAMES
@@ -326,9 +326,10 @@ sofa = close_up(
 
 napkin = close_up(
     "sofa-clue",
-    "sofa",
-    [*SOFA, hide("middle cushion"), show("middle cushion lifted")],
+    "napkin",
+    [*SOFA, hide("middle cushion")],
     [thing("middle find", "napkin", "Big Orange's number, not written down. Except in riddles.")],
+    [close_up_script("area2-sofa", sound="generic-paper")],
 )
 
 plan = close_up(
@@ -336,6 +337,7 @@ plan = close_up(
     "plan",
     [*CLOSE_UP, show("plan light")],
     [thing("plan", "plan", "Renwick's rounds: one key for every padlock on the way.")],
+    [close_up_script("area2", sound="generic-paper")],
 )
 
 tv = close_up(
@@ -378,6 +380,7 @@ vending = close_up(
             verb="pickUp",
         ),
     ],
+    [OWN_SCRIPT, TAMSEL],
 )
 
 vending_screen = close_up(

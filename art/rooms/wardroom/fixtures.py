@@ -149,7 +149,8 @@ def ceiling_camera():
 
 def _camera_on_bracket():
     with part("camera nut"):
-        cylinder((0, 0, -0.23), 0.02, 0.02, BRASS, FACE_UP, sides=6)
+        # High on the rod, clear of the camera's hood, where a spanner can get at it.
+        cylinder((0, 0, -0.14), 0.026, 0.024, BRASS, FACE_UP, sides=6)
     with at((0, 0, -0.28)), part("camera"):
         box((0, 0.02, 0), (0.12, 0.3, 0.1), Plain((0.6, 0.58, 0.52), 0.35), 0.01, (-18, 0, 0))
         lathe((0, -0.13, -0.05), [(0.04, 0), (0.045, 0.03)], BLACK_PAINT, (-18, 0, 0))

@@ -85,8 +85,8 @@ def television():
         for still in papers.TAPE_STILLS:
             with part(f"tape still {still}", hidden=True), at((0, -0.003, 0)):
                 flat_face(SCREEN_SIZE, Printed(papers.tape_still(still), 0.2, glow=2.2))
-    # It stands on the set, propped against the wall behind.
-    with at((0.17, -0.12, 0.97), (0, 0, -10)):
+    # It leans back on the set, against the wall behind.
+    with at((0.17, -0.1, 0.96), (-35, 0, -10)):
         dictaphone("tv dictaphone", "4", "lusk")
     camera("tv", (-0.05, -1.35, 0.8), (-0.03, -0.3, 0.62), view_height=0.78)
     with part("tv light", hidden=True):
@@ -116,6 +116,7 @@ def sofa():
     with at((0.62, -0.62, 0.63), FACE_UP), at(turn=(0, 0, -14)):
         dictaphone("sofa dictaphone", "5", "pell")
     camera("sofa", (0.05, -2.3, 1.3), (0.05, -0.45, 0.42), view_height=1.0)
+    camera("napkin", (0.02, -1.0, 0.95), (0.0, -0.6, 0.445), view_height=0.26)
     with part("sofa light", hidden=True):
         area_light((-0.5, -1.6, 1.6), (0, -0.5, 0.4), WARM_WHITE, 22, size=0.8)
 
