@@ -273,7 +273,8 @@ pocket_watch = close_up(
     AT_TABLE,
     [
         thing("watch lid", "lid", "To E. Lusk, ship's cook. Never late with a meal."),
-        Overlay("lampOff", [show("lamp off")], reach=4),
+        # The lamp itself is out of sight, but not its light.
+        Overlay("lampOff", [dim("lamp light", 0)], opaque=True),
         thing("watch face", "watch", "Two rings of digits, inked inside the hours."),
         hand("small"),
         hand("big"),
