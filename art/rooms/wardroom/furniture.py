@@ -190,6 +190,7 @@ def _telephone():
                     lettering(key, (0, 0, 0.0082), 0.012, BLACK_PAINT, fonts.SIGN, FACE_UP)
                 with part(f"phone key {key} lit", hidden=True):
                     box((0, 0, 0.0085), (0.033, 0.023, 0.001), Plain((1, 0.8, 0.5), glow=2))
+                    lettering(key, (0, 0, 0.0092), 0.012, BLACK_PAINT, fonts.SIGN, FACE_UP)
     with part("phone card"):
         # Propped in a clip behind the receiver.
         sheet((0, 0.11, 0.16), papers.phone_card(), 0.12, (-20, 0, 0), curl=0)
@@ -285,8 +286,8 @@ def _ordering_panel():
                 cylinder((0, -0.006, 0), 0.012, 0.008, BAKELITE)
                 lettering(str(n), (0, -0.0145, 0), 0.012, WHITE_PAINT, fonts.SIGN)
     for n, (x, z) in DRINK_BUTTONS.items():
-        with at((x, -0.03, z)), part(f"drink {n} lit", hidden=True):
-            box(ORIGIN, (0.071, 0.002, 0.041), Plain((1, 0.75, 0.4), glow=1.2))
+        with at((x, -0.031, z)), part(f"drink {n} lit", hidden=True):
+            flat_face((0.062, 0.033), Printed(papers.button_face(n), 0.3, glow=1.2))
     for n, (x, z) in NUMBER_BUTTONS.items():
         with at((x, -0.036, z)), part(f"number {n} lit", hidden=True):
             cylinder(ORIGIN, 0.0125, 0.002, Plain((1, 0.75, 0.4), glow=2))
