@@ -274,7 +274,7 @@ pocket_watch = close_up(
     [
         thing("watch lid", "lid", "To E. Lusk, ship's cook. Never late with a meal."),
         # The lamp itself is out of sight, but not its light.
-        Overlay("lampOff", [dim("lamp light", 0)], opaque=True),
+        Overlay("lampOff", [dim("lamp light", 0), show("watch face")], reach=90, opaque=True),
         thing("watch face", "watch", "Two rings of digits, inked inside the hours."),
         hand("small"),
         hand("big"),
