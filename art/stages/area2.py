@@ -255,16 +255,18 @@ phone_buttons = close_up(
                 name=key,
                 verb="press",
                 value=key,
+                index=place,
             )
-            for key in "".join(PHONE_KEYS)
+            for place, key in enumerate("".join(PHONE_KEYS), 1)
         ),
     ],
 )
 
 
-def hand(size):
+def hand(size, index):
     part = f"{size} hand"
-    return Cutout("hand", part, turns=True, on=part, name=part, verb="turn", size=size)
+    options = {"name": part, "verb": "turn", "size": size, "index": index}
+    return Cutout("hand", part, turns=True, on=part, **options)
 
 
 pocket_watch = close_up(
@@ -276,15 +278,15 @@ pocket_watch = close_up(
         # The lamp itself is out of sight, but not its light.
         Overlay("lampOff", [dim("lamp light", 0), show("watch face")], reach=90, opaque=True),
         thing("watch face", "watch", "Two rings of digits, inked inside the hours."),
-        hand("small"),
-        hand("big"),
+        hand("small", 1),
+        hand("big", 2),
     ],
 )
 
 SOFA = [*CLOSE_UP, show("sofa light")]
 
 
-def cushion(name):
+def cushion(name, index):
     part = f"{name} cushion"
     return [
         Overlay(
@@ -295,8 +297,9 @@ def cushion(name):
             name="cushion",
             verb="putDown",
             cushion=name,
+            index=index,
         ),
-        Hotspot("cushion", part, name="cushion", verb="lift", cushion=name),
+        Hotspot("cushion", part, name="cushion", verb="lift", cushion=name, index=index),
     ]
 
 
@@ -317,7 +320,7 @@ sofa = close_up(
         ),
         way_to("clue", "middle find", "napkin", "read", "sofa-clue"),
         thing("right find", "biscuit", "Half a biscuit. The other half is someone's alibi."),
-        *(prop for name in CUSHIONS for prop in cushion(name)),
+        *(prop for index, name in enumerate(CUSHIONS, 1) for prop in cushion(name, index)),
         way_to("dictaphone", "sofa dictaphone", "dictaphone", "lookAt", "sofa-dictaphone5"),
         battery_light("sofa dictaphone"),
         Overlay("playLight", [show("sofa dictaphone play lamp")], reach=6),
@@ -400,8 +403,9 @@ vending_screen = close_up(
                 verb="press",
                 command="drink",
                 value=drink,
+                index=index,
             )
-            for drink in DRINKS
+            for index, drink in enumerate(DRINKS, 1)
         ),
         *(
             Overlay(
@@ -413,10 +417,14 @@ vending_screen = close_up(
                 name=str(number),
                 verb="press",
                 command=number,
+                index=len(DRINKS) + number,
             )
             for number in (1, 2, 3)
         ),
-        *(Overlay("section", [show(f"menu {menu}")], reach=4, menu=menu) for menu in MENUS),
+        *(
+            Overlay("section", [show(f"menu {menu}")], reach=4, menu=menu, index=index)
+            for index, menu in enumerate(MENUS, 1)
+        ),
         *(Overlay("light", [show(f"order light {n}")], reach=4, index=n) for n in range(1, 11)),
     ],
 )
