@@ -3,18 +3,27 @@
 #include "game/scripts/scripts.h"
 #include "game/scripts/tube_station.h"
 #include "game/stages/area0/scripts.h"
+#include "game/stages/area1/scripts.h"
 #include "game/stages/area2/scripts.h"
+#include "game/stages/area3/scripts.h"
 #include "game/stages/frontend/scripts.h"
 #include "game/stages/introCutscene/scripts.h"
 
 namespace game {
+namespace {
+
+/// Kelvane's number at the store. Its plug-in starts the player's session under it.
+constexpr auto storeAppId = "3412870";
+
+} // namespace
 
 engine::Application application() {
     return {.appName = "Kelvane",
             .appVersion = "1.0.6",
             .appPackageId = "org.kelvane.Kelvane",
             .mode = "release",
-            .build = "2024.3709"};
+            .build = "2024.3709",
+            .steamAppId = storeAppId};
 }
 
 adventure::ScriptRegistry scripts() {
@@ -24,7 +33,9 @@ adventure::ScriptRegistry scripts() {
     frontend::addScripts(registry);
     intro::addScripts(registry);
     area0::addScripts(registry);
+    area1::addScripts(registry);
     area2::addScripts(registry);
+    area3::addScripts(registry);
     return registry;
 }
 

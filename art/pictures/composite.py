@@ -21,11 +21,10 @@ class BuiltStage:
         picture = Image.new("RGBA", frame.pixel_size)
         for prop in self.props:
             visual = prop["visual"]
-            look = next(iter(visual["states"].values())) if "states" in visual else visual
+            look = self._look(visual, shown)
             if look["type"] not in ("texture", "animation", "sprite"):
                 continue
-            stem = PurePosixPath(look["path"].split("/")[0]).stem
-            if shown is None or stem in ("background", *shown):
+            if shown is None or self._stem(look) in ("background", *shown):
                 size = [round(look[side] * frame.pixels_per_unit) for side in ("width", "height")]
                 x, y = frame.to_pixels((visual.get("x", 0), visual.get("y", 0)))
                 layer = Image.new("RGBA", picture.size)
@@ -33,6 +32,18 @@ class BuiltStage:
                 layer.paste(self._image(look).resize(size, Image.LANCZOS), corner)
                 picture.alpha_composite(layer)
         return picture.convert("RGB")
+
+    @staticmethod
+    def _stem(look):
+        return PurePosixPath(look["path"].split("/")[0]).stem
+
+    def _look(self, visual, shown):
+        """For a prop of several states, the one named in `shown`, or else its first."""
+        if "states" not in visual:
+            return visual
+        looks = list(visual["states"].values())
+        named = [look for look in looks if shown and "path" in look and self._stem(look) in shown]
+        return (named or looks)[0]
 
     def _image(self, visual):
         image = Image.open(self._file(visual["path"])).convert("RGBA")

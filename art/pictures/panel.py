@@ -89,6 +89,19 @@ class Readout(Prop):
         return {"type": "label", "text": "", "x": x, "y": y, **look}
 
 
+class Dot(Prop):
+    """A disc that a script shows, centred on a point of a panel and `radius` of its units."""
+
+    def __init__(self, id, panel, centre, radius, colour, **common):
+        super().__init__(id, **common)
+        self._panel, self._centre, self._radius, self._colour = panel, centre, radius, colour
+
+    def _visual(self, view):
+        centre, edge = self._panel.place(view, np.add(self._centre, [(0, 0), (self._radius, 0)]))
+        x, y, radius = np.round([*centre, np.linalg.norm(edge - centre)], 1).tolist()
+        return {"type": "shape", "x": x, "y": y, "radius": radius, "fillColour": self._colour}
+
+
 @functools.lru_cache(maxsize=16)
 def _painted(drawing):
     return drawing.paint().convert("RGBa")

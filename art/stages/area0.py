@@ -1,6 +1,7 @@
 """Area 0, the dock lobby."""
 
 from pictures.haze import DAMP_AIR
+from pictures.panel import Dot, Panel
 from pictures.pose import dim, hide, show, turn
 from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Sprite, States, Surround
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
@@ -8,18 +9,33 @@ from pictures.stills import Location, Solution
 from rooms.lobby.door import FAN_BLADES
 from rooms.lobby.lever_panel import LEVERS, MISSING_LEVER, THROW_DEGREES
 from rooms.lobby.room import lobby
-from rooms.lobby.terminal import KEY_ROWS, NOTE_COUNT
+from rooms.lobby.terminal import (
+    CODE_CIRCLE_RADIUS,
+    CODE_CIRCLES,
+    KEY_ROWS,
+    LIT_AMBER,
+    NOTE_COUNT,
+    PROMPT_SIZE,
+)
 from stages.common import TAMSEL, thing
 
 LOCKER = close_up_script("area0", sound="area0-lockerOpen")
 LEVER_ORDER = (4, 7, 8, 2, 6, 5, 1, 3)
 DOOR_CODE = "DRW"
+SCREEN = Panel("screen face", PROMPT_SIZE)
+MUG = "There's a skin on it that you could walk across."
 
 AJAR = [turn("pell door", z=-16), turn("renwick door", z=20)]
 #: Lights that a close-up cannot see still take their share of its samples.
 CLOSE_UP = [dim("room lights", 0), dim("operations light", 0), hide("alarm light")]
 LEFT_CLOSE_UP = [*CLOSE_UP, dim("desk lamp", 0), dim("right lamp", 0)]
 RIGHT_CLOSE_UP = [*CLOSE_UP, dim("left lamp", 0)]
+
+
+def code_lights():
+    """The terminal's circles, filled: drawn by the game over its screen as keys are lit."""
+    for n, centre in enumerate(CODE_CIRCLES, 1):
+        yield Dot("codeLight", SCREEN, centre, CODE_CIRCLE_RADIUS + 0.5, LIT_AMBER, index=n)
 
 
 def fan_frame(number):
@@ -49,6 +65,7 @@ room = Stage(
             milliseconds=1500,
         ),
         Overlay("screenOn", [show("screen on")]),
+        *code_lights(),
         Overlay("leverOn", [show(f"lever {MISSING_LEVER}")], reach=20),
         States("notes", {n: [show(f"note {n}")] for n in range(1, NOTE_COUNT + 1)}, reach=20),
         thing("bench", "workbench", "Solid beech. It may be the soundest thing down here."),
@@ -58,9 +75,16 @@ room = Stage(
         thing(
             "oilskins", "oilskins", "In case it rains. If it rains in here, they won't be enough."
         ),
+        thing("risers", "pipework", "Fuel, oil and water, colour-coded by someone who trusted it."),
+        thing("handwheel", "valve", "Shut. Until I know what it shuts, it stays that way."),
+        thing(
+            "supply box",
+            "415-volt box",
+            "415 volts, a hand's width above a puddle. Looking is as close as I'll get.",
+        ),
         thing("near boots", "boots", "Nobody leaves without their boots. So nobody left."),
+        thing("far boots", "boots", "Size twelve, and never broken in. Pell's, I'd bet."),
         thing("flares", "box of flares", "Best before 1974. And best above water."),
-        thing("valve", "pipework", "Fuel, oil and 415 volts, all within easy reach of the puddle."),
         thing("depth gauge", "depth gauge", "412 metres. I get nervous in the deep end."),
         thing("name board", "name board", "Pell, Renwick, Lusk, Farrow, Aune. All in, apparently."),
         thing(
@@ -70,7 +94,9 @@ room = Stage(
         thing("alarm", "alarm", "Nineteen days it's been doing that. I've had enough already."),
         thing("door sign", "sign", "Operations. If anyone's in charge, that's where they'll be."),
         thing("repeater", "monitor", "It repeats whatever's on a computer somewhere else."),
+        thing("desk lamp", "desk lamp", "The warmest thing in the room, and it isn't very."),
         thing("flask", "flask", "Tea. Stone cold, and strong enough to have kept."),
+        thing("mug", "mug", MUG),
         Hotspot(
             "lockerLeft", "pell door", name="Pell's locker", verb="lookIn", stage="area0-lockerLeft"
         ),
@@ -149,6 +175,7 @@ terminal = Stage(
             "screen", "screen", "Three letters, in any order. Somebody must have left a reminder."
         ),
         thing("knobs", "knobs", "Brightness and contrast. Neither is my problem."),
+        *code_lights(),
         *(
             Overlay(
                 "button",
@@ -187,7 +214,7 @@ book = Stage(
     ],
     props=[
         thing("remarks", "Renwick's remarks", "Seven things that have to wait for other things."),
-        thing("mug", "mug", "There's a skin on it that you could walk across."),
+        thing("mug", "mug", MUG),
         Overlay("back", [hide("cut page"), show("whole page")], reach=8),
         Hotspot("page", "cut page", name="page", verb="lookAt"),
     ],
@@ -205,9 +232,10 @@ renwick_locker = Stage(
     ],
     scripts=[LOCKER],
     props=[
-        thing("boiler suit", "boiler suit", "It could probably do a shift on its own by now."),
+        thing("boiler suit", "work coat", "It could probably do a shift on its own by now."),
         thing("padlocks", "padlocks", "In order of size. The locker itself wasn't locked."),
         thing("tea", "tea", "Enough to see out a siege."),
+        thing("renwick mug", "mug", "Renwick's. What's left in it has set like varnish.", "mug"),
         thing("tea stacks", "more tea", "Load-bearing tea."),
         thing("label", "label", "Borrowed. Socks wet. As explanations go, it's complete."),
         thing("dropped socks", "socks", "Still wet. I'm putting them down as a total loss."),

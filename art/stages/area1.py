@@ -5,7 +5,7 @@ from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, move, show, turn
 from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Sprite, Surround
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
-from pictures.stills import Location
+from pictures.stills import Location, Solution
 from pictures.swimmer import Swimmer
 from rooms.operations.chart_table import SLIDER_TRAVEL, SLIDERS
 from rooms.operations.desk import DRIVES
@@ -171,6 +171,10 @@ dive_log = close_up(
 )
 
 _BUTTONS = (1, 2)
+#: The watches that Aune and Farrow share, once Aune and Lusk have swapped on Thursday.
+PUNCHED_SLOTS = (2, 4, 7, 8, 17, 20)
+#: The disks by drive, from the west, that leave the survey's seabed with no step in it.
+SURVEY_DISKS = (4, 1, 6, 2, 5, 3)
 
 punch = close_up(
     "punchMachine",
@@ -309,4 +313,25 @@ PICTURES = [
     ),
     Location("area1", "Operations", room, shown=["centralFanAnim", "lock", "punchGlow"]),
     Location("area1-computerTable", "Computer Desk", desk, shown=["lock"]),
+    Solution(
+        "area1-punchMachine",
+        punch,
+        shown=[
+            "card",
+            "cardSurround",
+            "punchGlow",
+            "timetable",
+            *(f"dot{n}" for n in PUNCHED_SLOTS),
+        ],
+    ),
+    Solution(
+        "area1-computerTable",
+        desk,
+        shown=[
+            "menu",
+            *(f"code{drive}-{disk}" for drive, disk in enumerate(SURVEY_DISKS, 1)),
+            *(f"floppy{drive}" for drive in DRIVES),
+        ],
+        badges={f"drive {drive}": str(disk) for drive, disk in enumerate(SURVEY_DISKS, 1)},
+    ),
 ]

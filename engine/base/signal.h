@@ -28,7 +28,9 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     /// An owner has one listener on a signal: listening again replaces it and keeps its turn.
-    /// The listener returns nothing, or true when it has handled the event.
+    /// This is how a listener registered twice is called once, since functions cannot be
+    /// compared: a listener is known by its owner. Whoever needs two listeners on one signal needs
+    /// two owners. The listener returns nothing, or true when it has handled the event.
     template <typename Function>
     void listen(const Owner& owner, Function function) {
         auto added =

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <set>
 
@@ -109,14 +110,18 @@ std::optional<std::string> Files::read(const FilePath& path) const {
     if (!place) return std::nullopt;
     std::error_code error;
     const std::uintmax_t size = fs::file_size(*place, error);
-    if (error) return std::nullopt;
+    if (error) {
+        _lastFailure = error.message();
+        return std::nullopt;
+    }
     if (size > maxFileBytes) {
-        logWarning("{} is too large to read", path.name);
+        fail(path, "cannot be read", "it is too large");
         return std::nullopt;
     }
     std::string contents(size, '\0');
+    errno = 0;
     if (!std::ifstream(*place, std::ios::binary).read(contents.data(), size)) {
-        logWarning("{} cannot be read", path.name);
+        fail(path, "cannot be read", errno != 0 ? std::strerror(errno) : "it could not be read");
         return std::nullopt;
     }
     return contents;
@@ -144,27 +149,41 @@ std::vector<std::string> Files::list(const FilePath& folder) const {
 
 bool Files::write(const FilePath& path, std::string_view contents) {
     const auto place = writablePlace(path);
-    const auto allows = [&](WriteStep step) { return !shouldFail || !shouldFail(path, step); };
-    Replacement file(place.value_or(fs::path()));
-    const bool isWritten = place && allows(WriteStep::Create) && file.create() &&
-                           allows(WriteStep::Write) && file.write(contents) &&
-                           allows(WriteStep::Flush) && file.flush() && allows(WriteStep::Rename) &&
-                           file.rename();
-    if (isWritten) {
-        noteChange(*place);
-    } else {
-        logWarning("{} cannot be written", path.name);
-    }
-    return isWritten;
+    if (!place) return fail(path, "cannot be written", "its name leads out of its folder");
+    const auto allows = [&](WriteStep step) {
+        if (!shouldFail || !shouldFail(path, step)) return true;
+        errno = EIO;
+        return false;
+    };
+    Replacement file(*place);
+    const bool isWritten = allows(WriteStep::Create) && file.create() && allows(WriteStep::Write) &&
+                           file.write(contents) && allows(WriteStep::Flush) && file.flush() &&
+                           allows(WriteStep::Rename) && file.rename();
+    if (!isWritten) return fail(path, "cannot be written", std::strerror(errno));
+    noteChange(*place);
+    return true;
+}
+
+bool Files::fail(const FilePath& path, std::string_view what, std::string reason) const {
+    logWarning("{} {}: {}", path.name, what, reason);
+    _lastFailure = std::move(reason);
+    return false;
 }
 
 bool Files::rename(const FilePath& from, const FilePath& to) {
     const auto source = writablePlace(from);
     const auto target = writablePlace(to);
-    if (!source || !target || !exists(from) || !makeFolders(target->parent_path())) return false;
+    if (!source || !target || !exists(from)) {
+        _lastFailure = "there is no such file";
+        return false;
+    }
+    if (!makeFolders(target->parent_path())) {
+        return fail(from, "cannot be moved", "its new folder cannot be made");
+    }
     if (::rename(source->c_str(), target->c_str()) != 0) {
-        // The roots may lie on different file systems.
-        const auto contents = errno == EXDEV ? read(from) : std::nullopt;
+        if (errno != EXDEV) return fail(from, "cannot be moved", std::strerror(errno));
+        // The roots lie on different file systems.
+        const auto contents = read(from);
         return contents && write(to, *contents) && remove(from);
     }
     noteChange(*source);

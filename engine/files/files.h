@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +54,10 @@ public:
     /// A number that changes whenever this object writes, renames or removes the file.
     std::uint64_t revision(const FilePath& path) const;
 
-    /// For tests: a step of `write` fails when this answers true.
+    /// Why the last read, write or move that failed did so, in the system's words.
+    const std::string& lastFailure() const { return _lastFailure; }
+
+    /// For tests: a step of `write` fails when this answers true, as a failing disk would.
     std::function<bool(const FilePath&, WriteStep)> shouldFail;
 
 private:
@@ -61,9 +65,12 @@ private:
     std::vector<std::filesystem::path> candidates(const FilePath& path) const;
     std::optional<std::filesystem::path> writablePlace(const FilePath& path) const;
     void noteChange(const std::filesystem::path& place);
+    /// Logs the failure and keeps its reason; always false.
+    bool fail(const FilePath& path, std::string_view what, std::string reason) const;
 
     Directories _directories;
     std::map<std::filesystem::path, std::uint64_t> _revisions;
+    mutable std::string _lastFailure;
 };
 
 } // namespace engine

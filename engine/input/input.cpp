@@ -15,6 +15,9 @@ constexpr int axisCount = 6;
 constexpr int ticksHeldAtLeast = 1;
 /// Whoever looks once a tick needs one tick to see a release and another to see the rest after it.
 constexpr int ticksReleasedAtLeast = 2;
+/// A notch takes a tick, so a wheel that spins freely would otherwise hold up the pointer behind
+/// it for seconds. A hand turns no more than this in the time it takes to deliver them.
+constexpr std::ptrdiff_t notchesWaitingAtMost = 8;
 
 template <typename... Functions>
 struct Overloaded : Functions... {
@@ -62,6 +65,10 @@ void Input::disconnect(int playerNumber) {
 }
 
 void Input::post(raw::Event event) {
+    const auto isNotch = [](const raw::Event& queued) {
+        return std::holds_alternative<raw::Wheel>(queued);
+    };
+    if (isNotch(event) && std::ranges::count_if(_queue, isNotch) >= notchesWaitingAtMost) return;
     _queue.push_back(std::move(event));
 }
 

@@ -25,8 +25,8 @@ struct InputDevice {
 };
 
 /// Turns what the devices report into events, at the start of each tick. A button changes at most
-/// once a tick, so a press shorter than a tick is still seen by those who look once a tick, and a
-/// wheel notch is followed in the next tick by a mouse event with no scroll.
+/// once a tick, so a press shorter than a tick is still seen by those who look once a tick. Each
+/// wheel notch has a tick, and is followed in the next by a mouse event with no scroll.
 class Input {
 public:
     Input(Display& display, const Clock& clock, ErrorTrap& trap, bool hasMouse);

@@ -15,7 +15,7 @@ struct Application {
     std::string appPackageId{};
     std::string mode{};
     std::string build{};
-    /// The identifier that the Steamworks service starts with.
+    /// The store's identifier of the program, which its plug-in is started with.
     std::string steamAppId{};
 };
 

@@ -8,8 +8,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 namespace engine {
 namespace {
+
+/// Input keeps fewer than this waiting.
+constexpr std::int64_t notchesOfAnEventAtMost = 64;
 
 double signOf(int amount) {
     return (amount > 0) - (amount < 0);
@@ -18,7 +25,6 @@ double signOf(int amount) {
 } // namespace
 
 void EventPump::pump() {
-    _hasScrolled = false;
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
@@ -31,12 +37,7 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION: return moveMouse(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return handleButton(event.button);
-    case SDL_MOUSEWHEEL:
-        // A touch pad also reports the fractions between notches, as zeros.
-        if (event.wheel.x == 0 && event.wheel.y == 0) return;
-        // A notch takes a tick to deliver, so a faster wheel would hold up all the input behind it.
-        if (std::exchange(_hasScrolled, true)) return;
-        return _engine.input().post(raw::Wheel{{signOf(event.wheel.x), signOf(event.wheel.y)}});
+    case SDL_MOUSEWHEEL: return handleWheel(event.wheel);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return handleKey(event.key);
     case SDL_TEXTINPUT: return _engine.input().post(raw::Text{event.text.text});
@@ -55,6 +56,20 @@ void EventPump::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: return _engine.display().invalidate();
     default: return;
+    }
+}
+
+void EventPump::handleWheel(const SDL_MouseWheelEvent& event) {
+    // One event may hold several notches. A touch pad also reports the fractions between
+    // notches, as zeros.
+    const auto notchesOf = [](int amount) {
+        return std::min<std::int64_t>(std::abs(std::int64_t{amount}), notchesOfAnEventAtMost);
+    };
+    const auto x = notchesOf(event.x);
+    const auto y = notchesOf(event.y);
+    for (std::int64_t count = 0; count < std::max(x, y); ++count) {
+        _engine.input().post(
+            raw::Wheel{{count < x ? signOf(event.x) : 0, count < y ? signOf(event.y) : 0}});
     }
 }
 

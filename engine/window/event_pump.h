@@ -5,6 +5,7 @@
 
 struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
+struct SDL_MouseWheelEvent;
 struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
 
@@ -23,6 +24,7 @@ private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleButton(const SDL_MouseButtonEvent& event);
+    void handleWheel(const SDL_MouseWheelEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void moveMouse(int x, int y);
@@ -34,8 +36,6 @@ private:
     std::map<std::int64_t, int> _fingers;
     int _lastTouchId = 0;
     bool _isSuspended = false;
-    /// In this tick.
-    bool _hasScrolled = false;
 };
 
 } // namespace engine

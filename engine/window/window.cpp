@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
@@ -14,6 +15,13 @@ namespace {
 
 constexpr Size smallestWindow{320, 180};
 constexpr double longestSide = 16384;
+
+/// Whether a Wayland display could be found. Without a runtime folder none can, and Wayland's
+/// library says so on the standard error before the game can say the same in its own words.
+bool canReachWayland() {
+    const auto isAbsolute = [](const char* path) { return path && path[0] == '/'; };
+    return isAbsolute(std::getenv("WAYLAND_DISPLAY")) || isAbsolute(std::getenv("XDG_RUNTIME_DIR"));
+}
 
 /// SDL's video, for as long as a window needs it.
 class VideoSubsystem {
@@ -23,6 +31,8 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         } else {
             SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            // The player's own choice, in the environment, still comes first.
+            if (!canReachWayland()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         }
         // Nobody reads an offscreen window's events, so a request to quit would go unheard.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");

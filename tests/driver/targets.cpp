@@ -8,6 +8,7 @@
 #include "zarn/frontend/frontend.h"
 #include "zarn/hints/hints.h"
 #include "zarn/hud/hud.h"
+#include "zarn/input/input.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/locations/locations.h"
 #include "zarn/messages/messages.h"
@@ -15,6 +16,8 @@
 #include "zarn/photoAlbum/photo_album.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,18 +59,25 @@ std::vector<Point> pointsOver(const Bounds& box) {
     return points;
 }
 
-/// `selector` is "ID" or "ID[key=value]".
+/// `selector` is "ID", "ID[key=value]" or "ID[key=value][key=value]"...
 bool matches(const Prop& prop, const std::string& selector) {
-    const auto bracket = selector.find('[');
+    auto bracket = selector.find('[');
     if (!prop.is(selector.substr(0, bracket))) return false;
-    if (bracket == std::string::npos) return true;
-
-    const auto equals = selector.find('=', bracket);
-    if (equals == std::string::npos || !selector.ends_with(']'))
-        throw DriverError("expected ID[key=value]");
-    const std::string value = selector.substr(equals + 1, selector.size() - equals - 2);
-    const Json& actual = prop.property(selector.substr(bracket + 1, equals - bracket - 1)).json();
-    return actual == Json(value) || actual == engine::json::parse(value).value_or(Json(value));
+    while (bracket != std::string::npos) {
+        const auto equals = selector.find('=', bracket);
+        const auto end = selector.find(']', bracket);
+        if (equals == std::string::npos || end == std::string::npos || equals > end)
+            throw DriverError("expected ID[key=value]");
+        const std::string value = selector.substr(equals + 1, end - equals - 1);
+        const Json& actual =
+            prop.property(selector.substr(bracket + 1, equals - bracket - 1)).json();
+        if (actual != Json(value) && actual != engine::json::parse(value).value_or(Json(value)))
+            return false;
+        bracket = end + 1 == selector.size() ? std::string::npos : end + 1;
+        if (bracket != std::string::npos && selector[bracket] != '[')
+            throw DriverError("expected ID[key=value]");
+    }
+    return true;
 }
 
 std::optional<Point> pointOn(const Prop& prop) {
@@ -131,6 +141,18 @@ Point readTarget(Words& words) {
     if (target.starts_with("item:")) return middleOf(zarn->inventory().getIcon(name));
     if (target.starts_with("text:")) return findText(name);
     throw DriverError(target + " is not a target");
+}
+
+Point placeOf(const std::string& pointOfInterest) {
+    for (const auto& point : zarn->input().getPointsOfInterest()) {
+        if (point.id.starts_with(pointOfInterest) && point.isVisible()) return point.position();
+    }
+    throw DriverError("nothing called " + pointOfInterest + " can be seen");
+}
+
+std::string targetAt(Point point) {
+    const Point pixel = display().screen().contentToPixel(point);
+    return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y);
 }
 
 } // namespace test

@@ -3,11 +3,22 @@
 #include "engine/base/geometry.h"
 #include "tests/driver/words.h"
 
+#include <string>
+
 namespace test {
 
 /// Reads a target ("X Y" in pixels, "prop:ID", "prop:ID[key=value]", "hud:NAME", "item:ID" or
 /// "text:WORDS") and gives a point of the content area at which a player could click it. A target
 /// that is absent, hidden or covered is a DriverError.
 engine::Point readTarget(Words& words);
+
+/// Where the first visible point of interest whose id begins so lies, in content units. Throws
+/// when there is none.
+engine::Point placeOf(const std::string& pointOfInterest);
+/// The driver's target for a point in content units.
+std::string targetAt(engine::Point point);
+inline std::string targetOf(const std::string& pointOfInterest) {
+    return targetAt(placeOf(pointOfInterest));
+}
 
 } // namespace test

@@ -85,5 +85,35 @@ TEST_F(EngineDeathTest, SaysSoWhenThereIsNoDisplay) {
     EXPECT_EXIT(start(), testing::ExitedWithCode(0), "There is no display");
 }
 
+TEST_F(EngineDeathTest, WithNoDisplayNoLibrarySpeaksFirst) {
+    if (fs::exists("/dev/dri")) GTEST_SKIP() << "the console's own display could be opened";
+    const auto start = [] {
+        for (const char* name :
+             {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+            unsetenv(name);
+        }
+        try {
+            const Engine engine({.isOffscreen = false});
+        } catch (const std::exception& error) {
+            std::cerr << error.what();
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(start(), testing::ExitedWithCode(0), testing::StartsWith("There is no display"));
+}
+
+TEST_F(EngineDeathTest, SaysSoWhenThereIsNoOpenGl) {
+    const auto start = [] {
+        setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", 1);
+        try {
+            const Engine engine({});
+        } catch (const std::exception& error) {
+            std::cerr << error.what();
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(start(), testing::ExitedWithCode(0), "The game needs OpenGL ES 3.0");
+}
+
 } // namespace
 } // namespace engine

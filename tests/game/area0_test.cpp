@@ -18,6 +18,9 @@ protected:
 
     static adventure::Stage& stage() { return *zarn->theatre().getCurrentStage(); }
     static bool isShown(std::string_view id) { return stage().getProp(id).isVisible(); }
+    static int countShown(std::string_view id) {
+        return stage().getProps(id).where(std::mem_fn(&adventure::Prop::isVisible)).size();
+    }
     static int countLit(std::string_view id) {
         return stage().getProps(id).where(std::mem_fn(&adventure::Prop::isLit)).size();
     }
@@ -68,6 +71,36 @@ TEST_F(Area0, ThePowerComesOnEvenForAPlayerWhoLeavesAtOnce) {
     EXPECT_TRUE(isShown("screenOn") && isShown("leverOn"));
 }
 
+TEST_F(Area0, TheLastLeverFlashesTheLightsBeforeThePanelFalls) {
+    play("set game-stages-area0-levers-leverReplaced true\ngoto area0-levers");
+    pull({4, 7, 8, 2, 6, 5, 1, 3});
+    EXPECT_EQ(countLit("progress"), 8);
+    EXPECT_TRUE(waitUntil([] { return countLit("progress") == 0; }, 200ms));
+    EXPECT_TRUE(waitUntil([] { return countLit("progress") == 8; }, 200ms))
+        << "a flash, not a fall";
+    wait(400ms);
+    EXPECT_EQ(countLit("progress") + countLit("lever"), 0);
+    play("expect stage area0-levers\nwait 1100\nexpect stage area0");
+}
+
+TEST_F(Area0, TheTerminalsScreenCountsTheLitKeysWithoutNamingThem) {
+    const auto shown = [] { return countShown("codeLight"); };
+    play("goto area0-abcPuzzle");
+    EXPECT_EQ(shown(), 0) << "no power";
+
+    goToLiveTerminal();
+    EXPECT_EQ(shown(), 0);
+    type("DQ");
+    EXPECT_EQ(shown(), 2);
+    type("Q");
+    EXPECT_EQ(shown(), 1) << "a key put out empties a circle";
+    type("RTW");
+    EXPECT_EQ(shown(), 3) << "four lit keys fill all three";
+    type("T");
+    EXPECT_TRUE(waitUntil([&] { return shown() == 0; }, 200ms));
+    EXPECT_TRUE(waitUntil([&] { return shown() == 3; }, 200ms)) << "the circles flash";
+}
+
 TEST_F(Area0, TheTerminalWantsItsThreeLettersAndNoOthers) {
     goToLiveTerminal();
     type("QWRD");
@@ -76,6 +109,15 @@ TEST_F(Area0, TheTerminalWantsItsThreeLettersAndNoOthers) {
     play("wait 5000\nexpect stage area0\ngoto area0-abcPuzzle");
     type("Q");
     EXPECT_EQ(countLit("button"), 0);
+}
+
+TEST_F(Area0, TheLobbysTerminalShowsTheCodeItTookOnceTheDoorOpens) {
+    play("goto area0");
+    EXPECT_EQ(countShown("codeLight"), 0);
+    play("set game-stages-area0-levers-leversCompleted true\ngoto area0");
+    EXPECT_EQ(countShown("codeLight"), 0);
+    play("set game-stages-area0-doorJustOpened true\ngoto area0");
+    EXPECT_EQ(countShown("codeLight"), 3);
 }
 
 TEST_F(Area0, TheUnlockingDoesNotFetchBackAPlayerWhoHasLeft) {

@@ -6,6 +6,7 @@
 #include "zarn/core/core.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/hud/hud.h"
+#include "zarn/inventory/inventory.h"
 
 #include <gmock/gmock.h>
 
@@ -28,9 +29,9 @@ public:
         ASSERT_TRUE(waitUntil([&] { return currentStageName() == stage; }, 2min));
     }
 
-    void answer() {
+    void answer(bool wantsTutorial = false) {
         ASSERT_TRUE(waitUntil([] { return isAsked() && isSettled(); }, 2min));
-        play("click text:\"No\"");
+        play(wantsTutorial ? "click text:\"Yes\"" : "click text:\"No\"");
     }
 
     void resume() {
@@ -57,21 +58,32 @@ struct Moment {
     /// From the start of the stage or, if the tutorial question is answered, from the answer.
     int ms = 0;
     bool isAnswered = false;
+    bool wantsTutorial = false;
 };
 
 constexpr Moment moments[] = {
+    // The crawl's lines, and its two closing remarks.
     {"introCutscene", 0},
     {"introCutscene", 10'000},
+    {"introCutscene", 24'000},
+    // The film, and the chapter card.
     {"introCutscene-video", 0},
     {"introCutscene-video", 3000},
     {"introCutscene-video", 6000},
     {"introCutscene-video", 16'500},
     {adventure::Chapters::cardStageID, 0},
     {adventure::Chapters::cardStageID, 3000},
+    // The tutorial question.
     {"area0", 0},
     {"area0", 2000},
+    // Tamsel's two lines, the pause after them, and the camera's arrival with and without the
+    // tutorial's cards.
     {"area0", 0, true},
+    {"area0", 5000, true},
+    {"area0", 7500, true},
     {"area0", 11'000, true},
+    {"area0", 12'000, true},
+    {"area0", 12'500, true, true},
 };
 
 using Interruption = std::tuple<std::size_t, std::string>;
@@ -82,7 +94,7 @@ TEST_P(Opening, EndsWithThePlayerFreeAndHoldingTheCamera) {
     const Moment& moment = moments[place];
     NewPlayer player;
     player.reach(moment.stage);
-    if (moment.isAnswered) player.answer();
+    if (moment.isAnswered) player.answer(moment.wantsTutorial);
     player.wait(engine::Duration(moment.ms));
 
     player.play(command);
@@ -90,7 +102,8 @@ TEST_P(Opening, EndsWithThePlayerFreeAndHoldingTheCamera) {
         EXPECT_FALSE(zarn->audio().isPlaying("introCutscene-audio"));
         EXPECT_FALSE(player.isAsked());
     }
-    const bool isAskedAgain = !moment.isAnswered || zarn->frontend().isOpen();
+    const bool hasCamera = zarn->inventory().hasItemBeenPickedUp("cameraAndPhotoAlbum");
+    const bool isAskedAgain = !hasCamera && (!moment.isAnswered || zarn->frontend().isOpen());
     player.resume();
     if (isAskedAgain) player.answer();
     player.expectToBeFreeWithCamera();

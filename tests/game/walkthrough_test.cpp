@@ -13,8 +13,8 @@ namespace Utilities = Pondrel::Utilities;
 
 TEST(Walkthrough, PlaysFromNewGameWithNoShortCut) {
     TestGame game;
+    // Only `*.play` files: a draft waits beside them for the stages it plays.
     std::vector<std::string> files = Utilities::listFiles("tests/walkthrough");
-    // A segment that waits for stages still to come is kept as a draft.
     std::erase_if(files, [](const std::string& file) { return !file.ends_with(".play"); });
     std::ranges::sort(files);
     ASSERT_FALSE(files.empty());

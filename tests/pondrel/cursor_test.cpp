@@ -40,6 +40,21 @@ TEST_F(CursorTest, ItsLookStaysWhollyOnTheScreen) {
     EXPECT_EQ(square->contentBounds().xMin, 0);
 }
 
+TEST_F(CursorTest, APhoneNeverShowsItHoweverItsSystemIsSpelt) {
+    for (const char* platform : {"android", "Android", "iOS"}) {
+        restart([&](engine::Environment& environment) {
+            environment.device = engine::DeviceProfile::named("phone").value();
+            environment.device.platform = platform;
+        });
+        cursor().init({});
+        addSquare("default");
+        cursor().enable();
+        cursor().show();
+        EXPECT_TRUE(cursor().onMobile()) << platform;
+        EXPECT_FALSE(cursor().isEnabled() || cursor().isVisible()) << platform;
+    }
+}
+
 TEST_F(CursorTest, MovingKeepsItAwakeAndStandingStillDoesNot) {
     cursor().init({.hideWhenIdle = true, .idleTime = 1s});
     cursor().show();

@@ -5,6 +5,7 @@
 #include "engine/time/clock.h"
 #include "tests/support/test_services.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Pondrel {
@@ -111,6 +112,24 @@ TEST_F(DataTest, ListenersHearOfAChangeBeforeItIsMadeAndCannotNestSaves) {
     slot().set("key", 3);
     EXPECT_TRUE(slot().save());
     EXPECT_THAT(heard, ElementsAre("nullnull1", "112", "saving", "saved"));
+}
+
+TEST_F(DataTest, AFailedSaveEndsItsSequenceAndSaysWhy) {
+    slot().init({.logging = true});
+    std::vector<std::string> heard;
+    slot().addEventListener(owner, Name::Save, [&](const ContainerEvent& event) {
+        const bool hasStarted = event.phase == ContainerEvent::Phase::Started;
+        heard.push_back(hasStarted ? "started" : fmt::format("ended: {}", event.failure));
+    });
+    files().shouldFail = [](const engine::FilePath& path, engine::WriteStep step) {
+        return path.name == "slot1.pondrelData" && step == engine::WriteStep::Flush;
+    };
+    EXPECT_FALSE(slot().save());
+    files().shouldFail = nullptr;
+    EXPECT_TRUE(slot().save());
+    EXPECT_THAT(heard, ElementsAre("started", "ended: Input/output error", "started", "ended: "));
+    EXPECT_THAT(documents.read("pondrel.log"),
+                HasSubstr("save() - Data could not be saved - Input/output error\n"));
 }
 
 TEST_F(DataTest, OptionsSaveWithoutBeingAskedAndKeepALog) {

@@ -4,6 +4,7 @@
 #include "zarn/libs/data/data.h"
 #include "zarn/libs/inventory/inventory.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/libs/utilities/save_file.h"
 
 #include <gmock/gmock.h>
 
@@ -122,6 +123,17 @@ TEST_P(DamagedSaveTest, AnEmptyFileIsNotDamaged) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, DamagedSaveTest, ::testing::Values(containerStore, itemStore),
                          nameOf);
+
+class SaveFileTest : public ::testing::Test, public test::TestServices {};
+
+TEST_F(SaveFileTest, WithNoFileThereIsNothingToSetAsideOrToSayAboutIt) {
+    SaveFile file("slot1.pondrelData");
+    ::testing::internal::CaptureStderr();
+    file.setAside();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(files().list({"", Root::Documents}), ElementsAre());
+    EXPECT_TRUE(file.write("saved"));
+}
 
 } // namespace
 } // namespace Pondrel

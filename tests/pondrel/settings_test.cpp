@@ -82,6 +82,15 @@ TEST_F(SettingsTest, WritesOnlyWhatHasChangedAndOnlyWhenAsked) {
     EXPECT_EQ(revision(), written);
 }
 
+TEST_F(SettingsTest, AKeyThatTheFileCannotHoldIsRefused) {
+    for (const char* key : {"", "a:b", "a\nb", "tab\there"}) {
+        EXPECT_FALSE(settings().set(key, 1)) << key;
+        EXPECT_FALSE(settings().set(key, 1, Settings::Save::Later)) << key;
+        EXPECT_EQ(settings().get(key), nullptr) << key;
+    }
+    EXPECT_EQ(documents.read("settings.ini"), "");
+}
+
 TEST_F(SettingsTest, ChangesCanBeTakenBack) {
     const engine::Callback ways[] = {[] { settings().set("size", nullptr); },
                                      [] { settings().reset({"size"}); },

@@ -14,7 +14,7 @@ using ::testing::FieldsAre;
 
 /// Keeps what it was last asked, and agrees to everything.
 struct FakePlugin : SteamPlugin {
-    Session session() const override { return {.appId = "1234", .isLoggedOn = isLoggedOn}; }
+    Session session() const override { return {.appId = appId, .isLoggedOn = isLoggedOn}; }
     Json getUserInfo(Text steamId) override { return {{"id", steamId}}; }
     std::optional<ImageInfo> getUserImageInfo(Text avatarType, Text) override {
         return ImageInfo{.imageHandle = avatarType == "largeAvatar" ? 3 : 1};
@@ -49,6 +49,7 @@ struct FakePlugin : SteamPlugin {
     void addEventListener(const engine::Owner&, Text, Listener) override {}
     bool removeEventListener(const engine::Owner&, Text) override { return true; }
 
+    std::string appId;
     bool isLoggedOn = false;
     StatQuery query;
     LeaderboardRequest request;
@@ -57,18 +58,19 @@ struct FakePlugin : SteamPlugin {
 class SteamTest : public ::testing::Test, public test::TestServices {
 protected:
     void start() {
-        steam().init({.loadPlugin = [this] {
-            auto made = std::make_unique<FakePlugin>();
-            plugin = made.get();
-            return made;
-        }});
+        steam().init({.appId = "1234", .loadPlugin = [this](const std::string& appId) {
+                          auto made = std::make_unique<FakePlugin>();
+                          made->appId = appId;
+                          plugin = made.get();
+                          return made;
+                      }});
     }
 
     FakePlugin* plugin = nullptr;
 };
 
 TEST_F(SteamTest, WithoutThePluginNothingHappens) {
-    steam().init({.loadPlugin = []() -> std::unique_ptr<SteamPlugin> {
+    steam().init({.loadPlugin = [](const std::string&) -> std::unique_ptr<SteamPlugin> {
         throw std::runtime_error("absent");
     }});
     EXPECT_FALSE(steam().session());
@@ -84,6 +86,7 @@ TEST_F(SteamTest, WithoutThePluginNothingHappens) {
 
 TEST_F(SteamTest, WithItCallsAreForwarded) {
     start();
+    EXPECT_EQ(steam().session()->appId, "1234") << "the plug-in is started for the game";
     plugin->isLoggedOn = true;
     EXPECT_FALSE(steam().session()->isLoggedOn);
     steam().update();

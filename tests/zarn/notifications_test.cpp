@@ -1,8 +1,11 @@
 #include "zarn/notifications/notifications.h"
 
+#include "engine/display/display.h"
 #include "tests/zarn/theatre/fixture_game.h"
 #include "zarn/core/core.h"
+#include "zarn/hints/hints.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/locations/locations.h"
 #include "zarn/messages/messages.h"
 #include "zarn/notifications/notification.h"
 
@@ -111,6 +114,49 @@ TEST(Notifications, CardsStackStayOutOfPhotosAndGoWithAClick) {
     game.play("click text:Two\nwait 1000");
     EXPECT_EQ(zarn->notifications().get("b"), nullptr);
     EXPECT_EQ(zarn->notifications().getVisibleCount(), 2);
+}
+
+bool isWithin(Handle<engine::DisplayObject> object, const Handle<engine::Group>& group) {
+    while (object && object != group) object = object->parent();
+    return static_cast<bool>(object);
+}
+
+/// The texts that a card lies over, its own aside.
+Ids textsUnder(const Notification& card) {
+    const Bounds bounds = card.getVisual()->contentBounds();
+    Ids covered;
+    for (const auto& text : display().visibleTexts()) {
+        const Bounds under = text->contentBounds();
+        const bool overlaps = under.xMin < bounds.xMax && under.xMax > bounds.xMin &&
+                              under.yMin < bounds.yMax && under.yMax > bounds.yMin;
+        if (overlaps && !isWithin(text, card.getVisual())) covered.push_back(text->text());
+    }
+    return covered;
+}
+
+double topOf(const std::string& words) {
+    for (const auto& text : display().visibleTexts()) {
+        if (text->text() == words) return text->contentBounds().yMin;
+    }
+    throw std::logic_error("no text says " + words);
+}
+
+TEST(Notifications, PanelsMakeRoomForTheCardsAsTheyComeAndGo) {
+    Cards game(R"({"id": "a", "text": "One", "showOnStage": "hall"})");
+    game.play("wait 600");
+    zarn->hints().open();
+    game.tick();
+    EXPECT_EQ(textsUnder(*zarn->notifications().get("a")), Ids{});
+    const double titleBelowCard = topOf("Hints");
+    game.play("click text:One\nwait 600");
+    EXPECT_LT(topOf("Hints"), titleBelowCard);
+
+    zarn->locations().open();
+    zarn->notifications().add({.id = "b", .text = "Two"});
+    zarn->notifications().get("b")->show();
+    game.play("wait 600");
+    ASSERT_TRUE(zarn->locations().isOpen());
+    EXPECT_EQ(textsUnder(*zarn->notifications().get("b")), Ids{});
 }
 
 TEST(Notifications, ACardIsShownOnceInEachSlot) {

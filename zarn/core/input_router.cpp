@@ -79,10 +79,12 @@ void goBack() {
 }
 
 void actOnShortcut(std::string_view action) {
+    // On a page of the menu both of these go back to the main menu, rather than into play: the
+    // cancel action keeps a key of its own, as it leaves the settings without writing them.
     if (action == "goToPreviousStage") {
-        goBack();
+        if (!zarn->frontend().goBack()) goBack();
     } else if (action == "toggleMainMenu" && !zarn->cinematic().isStarted()) {
-        zarn->frontend().toggle();
+        if (!zarn->frontend().goBack()) zarn->frontend().toggle();
     } else if (action == "toggleDebug" && device().isSimulator()) {
         zarn->isDebugEnabled() ? zarn->disableDebug() : zarn->enableDebug();
     } else if (action == "takeScreenshot" && device().isSimulator()) {

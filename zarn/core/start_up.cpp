@@ -94,7 +94,7 @@ void initOtherServices(std::function<Json()> errorContext) {
     Pondrel::random().init();
     terminal().init();
     if (device.isConsole()) chooseConsoleFont();
-    Pondrel::steam().init();
+    Pondrel::steam().init({.appId = platform().system().application().steamAppId});
     if (!device.isSimulator()) terminal().disable();
     Pondrel::cloud().init({.apiUrl = {.upload = endpoints.upload, .download = endpoints.download}});
     Pondrel::promo().init({.disabled = true, .id = endpoints.promoId, .url = endpoints.promo});

@@ -77,6 +77,10 @@ void Frontend::toggle(bool noThumbnail) {
     _isOpen ? play() : open(noThumbnail);
 }
 
+bool Frontend::goBack() {
+    return _isOpen && _currentScreen && !_currentPopup && _currentScreen->goBack();
+}
+
 void Frontend::play() {
     _backdrop->destroyStage();
     zarn->startGame();

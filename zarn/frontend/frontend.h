@@ -31,6 +31,9 @@ public:
     bool isOpen() const { return _isOpen; }
     /// Opens the menu, or closes it and starts or resumes play.
     void toggle(bool noThumbnail = false);
+    /// Leaves a page of the menu for the main menu, as its Back button does. False, and nothing
+    /// done, on the main menu, under a popup or with the menu closed.
+    bool goBack();
     /// Takes the menu away without loading anything. A popup stays.
     void close(bool keepStageHidden = false);
 

@@ -26,6 +26,8 @@ public:
     void toFront() { _visual->toFront(); }
     /// Reads again whatever it shows.
     virtual void refresh() {}
+    /// Leaves as the screen's Back button does; false when it has no way back.
+    virtual bool goBack() { return false; }
     void onPopupClose();
 
     /// Offers the pointer to the widgets; true when one of them took it.

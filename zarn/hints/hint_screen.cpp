@@ -44,9 +44,7 @@ HintScreen::HintScreen(const Handle<engine::Group>& parent, const HintList& list
 }
 
 void HintScreen::makeFrame() {
-    const auto& screen = display().screen();
-    _panel = Bounds::around(screen.centre(),
-                            {ui::panelWidth(), panelHeightShare * screen.contentHeight()});
+    _panel = ui::panelBounds(panelHeightShare);
     _window = {_panel.xMin + sideMargin, _panel.yMin + titleHeight, _panel.xMax - sideMargin,
                _panel.yMax - padding};
 
@@ -71,6 +69,10 @@ void HintScreen::makeFrame() {
                             .x = _panel.xMax - sideMargin / 2,
                             .y = _window.centre().y});
     ui::applyModeFilterWithin(_scrollBar->getVisual());
+}
+
+bool HintScreen::isOutOfPlace() const {
+    return ui::panelBounds(panelHeightShare).yMin != _panel.yMin;
 }
 
 void HintScreen::layOutRows() {

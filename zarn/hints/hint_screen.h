@@ -23,6 +23,8 @@ public:
     /// How far the list has moved up.
     double scroll() const { return _scroll; }
     void scrollTo(double scroll);
+    /// A card has come or gone at the top of the screen since the panel was made.
+    bool isOutOfPlace() const;
 
 private:
     /// From a press to its release.

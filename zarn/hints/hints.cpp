@@ -52,6 +52,7 @@ void Hints::postInit() {
 }
 
 void Hints::update(double dt) {
+    if (isOpen() && _screen && _screen->isOutOfPlace()) refresh();
     if (isOpen() && _screen) _screen->update(dt);
     _visual->toFront();
 }

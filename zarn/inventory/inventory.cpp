@@ -16,6 +16,8 @@
 #include "zarn/theatre/theatre.h"
 #include "zarn/verbs.h"
 
+#include <algorithm>
+
 namespace adventure {
 namespace {
 
@@ -234,6 +236,19 @@ int Inventory::countItems() const {
 
 Inventory::IDs Inventory::heldItems() const {
     return _parts->store ? _parts->store->getItemList() : IDs{};
+}
+
+std::optional<int> Inventory::getItemIndexFromID(std::string_view id) const {
+    const IDs ids = heldItems();
+    const auto found = std::ranges::find(ids, id);
+    if (found == ids.end()) return std::nullopt;
+    return static_cast<int>(found - ids.begin()) + 1;
+}
+
+std::optional<std::string> Inventory::getItemIDFromIndex(int index) const {
+    const IDs ids = heldItems();
+    if (index < 1 || index > static_cast<int>(ids.size())) return std::nullopt;
+    return ids[static_cast<std::size_t>(index - 1)];
 }
 
 Inventory::IDs Inventory::getItemsForDisplay() const {

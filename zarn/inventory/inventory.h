@@ -84,6 +84,10 @@ public:
     IDs heldItems() const;
     /// The held items that the bar shows.
     IDs getItemsForDisplay() const;
+    /// The place, from 1, of a held item in `heldItems`, camera included; nothing when not held.
+    std::optional<int> getItemIndexFromID(std::string_view id) const;
+    /// The held item at that place of `heldItems`, or nothing.
+    std::optional<std::string> getItemIDFromIndex(int index) const;
 
     // The bar
 
@@ -115,6 +119,22 @@ public:
     void deselectCurrentlySelectedItem();
     bool isPrimaryIconBeingDragged() const;
     void sendFloatingIconToFront();
+    void movePrimaryIconToFront();
+    /// Takes the dragged copy away, and puts the selected item's picture back on its tile.
+    void destroyFloatingIcon();
+
+    struct DraggedIcon {
+        /// Where the dragged picture is, in the bar's coordinates.
+        Point position;
+        /// From the picture's centre to the pointer. A dragged picture is carried centred on
+        /// the pointer, so this is nought.
+        Point grabOffset;
+    };
+    /// Nothing unless the selected item is being dragged.
+    std::optional<DraggedIcon> getDraggingItemPosition() const;
+    std::optional<Bounds> getDraggingItemBounds() const;
+    /// The selected item's tile, dragged or not.
+    std::optional<Size> getDraggingItemSize() const;
     /// Offers an item to whatever is at a point; true when something took it.
     bool use(std::string_view id, Point point);
     /// For the theatre, at the release of a prop: uses the selected item unless this click already

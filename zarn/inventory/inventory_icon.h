@@ -14,6 +14,8 @@ public:
 
     const Item& item() const { return *_item; }
     const Handle<engine::Group>& visual() const { return _visual; }
+    /// The item's picture, which leaves the tile while it is dragged.
+    const Handle<engine::Shape>& picture() const { return _picture; }
     /// The tile's own square, wherever its picture has been dragged to.
     Bounds bounds() const { return _back->contentBounds(); }
 

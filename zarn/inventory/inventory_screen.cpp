@@ -119,6 +119,33 @@ bool Inventory::use(std::string_view id, Point point) {
     return item && _parts->pointer.use(*item, {.position = point});
 }
 
+void Inventory::movePrimaryIconToFront() {
+    const Item* item = _parts->selection.primary();
+    if (const InventoryIcon* icon = item ? _parts->bar.find(item->id) : nullptr) {
+        icon->visual()->toFront();
+    }
+}
+
+std::optional<Inventory::DraggedIcon> Inventory::getDraggingItemPosition() const {
+    const auto& point = _parts->selection.dragPoint();
+    if (!point) return std::nullopt;
+    return DraggedIcon{.position = _parts->bar.visual()->contentToLocal(*point), .grabOffset = {}};
+}
+
+std::optional<Bounds> Inventory::getDraggingItemBounds() const {
+    const Selection& selection = _parts->selection;
+    if (!selection.isDragged()) return std::nullopt;
+    if (selection.floatingIcon()) return selection.floatingIcon()->contentBounds();
+    const InventoryIcon* icon = _parts->bar.find(selection.primary()->id);
+    return icon ? std::optional(icon->picture()->contentBounds()) : std::nullopt;
+}
+
+std::optional<Size> Inventory::getDraggingItemSize() const {
+    const Item* item = _parts->selection.primary();
+    const InventoryIcon* icon = item ? _parts->bar.find(item->id) : nullptr;
+    return icon ? std::optional(icon->bounds().size()) : std::nullopt;
+}
+
 void Inventory::onFlyerClose() {
     const Item* item = _parts->selection.takeExaminedItem();
     if (item && item->canStillBeUsedAfterExamine) selectItem(item->id, /*noExamine=*/true);
@@ -143,6 +170,7 @@ void Inventory::hideInventoryIconPopup() { _parts->popup.hide(); }
 void Inventory::deselectCurrentlySelectedItem() { _parts->selection.deselect(); }
 bool Inventory::isPrimaryIconBeingDragged() const { return _parts->selection.isDragged(); }
 void Inventory::sendFloatingIconToFront() { _parts->selection.floatingIcon()->toFront(); }
+void Inventory::destroyFloatingIcon() { _parts->selection.dropFloatingIcon(); }
 std::optional<bool> Inventory::useSelectedItemOnce(const PointerInput& input) { return _parts->pointer.useOnce(input); }
 
 const std::string& Inventory::getActionPhrase() const { return _parts->phrase.text(); }

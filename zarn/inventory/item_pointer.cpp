@@ -194,7 +194,10 @@ bool ItemPointer::use(const Item& item, const PointerInput& input) {
     if (item.cantBeUsedOnProps) return true;
 
     isValid = isValid || item.isMagnifier;
-    const bool putsItemAway = isValid || settings().isOn("inventoryDeselectItemOnInvalidUse");
+    // A tool that worked stays in hand for its next use; a script that takes the item away
+    // deselects it as it does.
+    const bool putsItemAway =
+        item.isMagnifier || (!isValid && settings().isOn("inventoryDeselectItemOnInvalidUse"));
     if (putsItemAway && _selection.primary() == &item) _selection.deselect();
     if (item.isMagnifier) tapStage(input);
 

@@ -77,6 +77,12 @@ void Selection::endDrag() {
     showOnIcons();
 }
 
+void Selection::dropFloatingIcon() {
+    _floatingIcon.reset();
+    if (!_primary || !_bar.isOpen() || _bar.isTransitioning()) return;
+    if (const InventoryIcon* icon = _bar.find(_primary->id)) icon->putBack();
+}
+
 void Selection::showOnIcons() const {
     using Look = InventoryIcon::Look;
     for (const InventoryIcon& icon : _bar.icons()) {

@@ -34,6 +34,8 @@ public:
     const std::optional<Point>& dragPoint() const { return _dragPoint; }
     /// The copy of a dragged icon that can leave the bar behind; empty when there is none.
     const Handle<engine::Shape>& floatingIcon() const { return _floatingIcon; }
+    /// A drag that goes on makes another.
+    void dropFloatingIcon();
 
 private:
     void announce(const Item& item, bool noExamine);

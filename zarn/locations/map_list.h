@@ -20,6 +20,7 @@ public:
     MapThumbnail* unlockedAt(Point point);
     void highlightOnly(const MapThumbnail* thumbnail);
 
+    const Bounds& titleBar() const { return _titleBar; }
     double y() const { return _group->y; }
     /// As far as the list's ends allow.
     void scrollTo(double y);

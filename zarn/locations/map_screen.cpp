@@ -40,6 +40,12 @@ Bounds panel() {
                           {ui::panelWidth(), panelHeight * screen.contentHeight()});
 }
 
+/// The centre of the title bar, which keeps below the cards at the top of the screen.
+double titleY() {
+    const double top = titleBarY * display().screen().contentHeight() - titleBarSize.height / 2;
+    return ui::topBelowCards(top) + titleBarSize.height / 2;
+}
+
 bool isOpeningRefused() {
     return zarn->frontend().isOpen() || (zarn->theatre().getCurrentStage() &&
                                          zarn->flags().isSet(Chapters::showingChapterScreen));
@@ -89,7 +95,7 @@ void MapScreen::refresh() {
         .newRect(_visual, screen.centre(), screen.contentSize())
         ->setFillColour(zarn->modeColour(palette::shade));
 
-    const Point titlePosition{screen.centre().x, titleBarY * screen.contentHeight()};
+    const Point titlePosition{screen.centre().x, titleY()};
     _list.emplace(_visual, _locations, _style, Bounds::around(titlePosition, titleBarSize));
     addTitle(titlePosition);
     for (int position = 1; const MapThumbnail* thumbnail = _list->at(position); ++position) {
@@ -117,6 +123,7 @@ void MapScreen::addTitle(Point position) {
 void MapScreen::update() {
     if (!isInteractDown()) _isFinishingPress = false;
     if (!isOpen()) return;
+    if (_list && _list->titleBar().centre().y != titleY()) refresh();
     _visual->toFront();
     if (const double step = ui::wheelScroll()) _list->scrollTo(_list->y() + step);
 }

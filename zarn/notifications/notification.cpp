@@ -110,6 +110,8 @@ void Notification::clear() {
     zarn->audio().play("notifications-clear", {.volume = clearVolume});
 }
 
+// A nudge while another runs goes on from where that one was heading. Were it ignored, two cards
+// shown within one slide would come to rest on top of each other.
 void Notification::nudge(double direction) {
     if (!isVisible()) return;
     _restY += direction * (_visual->height() + stackGap);
@@ -159,6 +161,11 @@ void Notification::onFlagSet(const ZarnEvent& event) {
     } else if (_record.clearOnFlag && matches(*_record.clearOnFlag, event)) {
         clear();
     }
+}
+
+std::optional<double> Notification::restingBottom() const {
+    if (!isVisible()) return std::nullopt;
+    return _restY + _visual->height() / 2;
 }
 
 bool Notification::pointInBounds(Point point) const {

@@ -20,6 +20,8 @@ public:
     /// Shown and not yet cleared, whether or not the layer is hidden.
     bool isVisible() const { return _state == State::Shown; }
     bool isClearing() const { return _state == State::Clearing; }
+    /// Where its bottom edge lies in the layer once it has slid in; nothing unless it is visible.
+    std::optional<double> restingBottom() const;
     bool pointInBounds(Point point) const;
 
     /// Without `force`, only if the card's conditions hold and the slot has not yet seen it.

@@ -83,6 +83,15 @@ int Notifications::getVisibleCount() const {
     return static_cast<int>(std::ranges::count_if(_queue, &Notification::isVisible));
 }
 
+std::optional<double> Notifications::bottomEdge() const {
+    std::optional<double> lowest;
+    for (const auto& card : _queue) {
+        if (const auto bottom = card->restingBottom())
+            lowest = std::max(lowest.value_or(*bottom), *bottom);
+    }
+    return lowest;
+}
+
 void Notifications::nudgeDown() {
     for (const auto& card : _queue) card->nudgeDown();
 }

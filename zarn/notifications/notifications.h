@@ -38,6 +38,9 @@ public:
     bool remove(std::string_view id);
     void clear(std::string_view id);
     int getVisibleCount() const;
+    /// The lowest that the visible cards reach once they have slid in, below a caption's room;
+    /// nothing while none is visible. The panels open below it.
+    std::optional<double> bottomEdge() const;
     void nudgeDown();
     void nudgeUp();
 

@@ -33,9 +33,7 @@ constexpr const char* maskPicture = "zarn/assets/images/photoAlbum/mask.jpg";
 constexpr double panelHeightShare = 0.9;
 
 Bounds panelBounds() {
-    const engine::Screen& screen = display().screen();
-    return Bounds::around(screen.centre(),
-                          {ui::panelWidth(), screen.contentHeight() * panelHeightShare});
+    return ui::panelBounds(panelHeightShare);
 }
 
 engine::Mask maskOver(const Bounds& panel) {
@@ -151,8 +149,9 @@ void PhotoAlbum::layOutPanel() {
 void PhotoAlbum::update(double dt) {
     _visual->toFront();
     if (_canvas && _canvas->isGone()) _canvas.reset();
-    if (_canvas) return _canvas->toFront();
+    if (_canvas) return _canvas->update();
 
+    if (isOpen() && _grid && panelBounds() != _grid->window()) refresh();
     if (isOpen() && _grid) {
         if (!zarn->frontend().getCurrentPopupName()) _scroller->update(*_grid, dt);
         _scrollBar->set(_grid->scroll() / std::max(_grid->maxScroll(), 1.0));

@@ -12,6 +12,7 @@
 #include "zarn/photoAlbum/print.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
+#include "zarn/ui/panel.h"
 #include "zarn/ui/ui.h"
 
 #include <fmt/core.h>
@@ -62,16 +63,16 @@ std::string editIndexKey(const PhotoID& id) {
 } // namespace
 
 PhotoCanvas::PhotoCanvas(PhotoID id, const AlbumConfig& config)
-    : _id(std::move(id)), _visual(display().newGroup()), _photo(newPhoto(_visual, _id)),
-      _drawing(_visual, _photo->size(), newestNotes(_id)) {
+    : _id(std::move(id)), _canvasSize(config.canvasSize), _visual(display().newGroup()),
+      _photo(newPhoto(_visual, _id)), _drawing(_visual, _photo->size(), newestNotes(_id)) {
     addButton(
         "close", 1, [this] { close(); }, config);
     addButton(
         "clear", -1, [this] { clear(); }, config);
 
-    const engine::Screen& screen = display().screen();
-    _visual->setPosition(screen.centre());
-    _visual->setScale(config.canvasSize * std::min(1.0, screen.contentHeight() / _photo->height()));
+    _placing = placing();
+    _visual->setPosition(_placing.centre);
+    _visual->setScale(_placing.scale);
     platform().transitions().from(
         _animation, _visual,
         {.time = animationTime, .xScale = smallScale, .yScale = smallScale, .onComplete = [this] {
@@ -87,6 +88,28 @@ PhotoCanvas::PhotoCanvas(PhotoID id, const AlbumConfig& config)
     zarn->events().listen(_owner, [this](const ZarnEvent& event) {
         if (event.kind == Kind::SaveBegan && _hasUnsavedInk) saveNotes();
     });
+}
+
+PhotoCanvas::Placing PhotoCanvas::placing() const {
+    const engine::Screen& screen = display().screen();
+    const double top = ui::topBelowCards(0);
+    const double room = screen.contentHeight() - top;
+    return {.centre = {screen.centre().x, top + room / 2},
+            .scale = _canvasSize * std::min(1.0, room / _photo->height())};
+}
+
+void PhotoCanvas::update() {
+    _visual->toFront();
+    // A card that comes while a stroke is drawn waits for its end, so that the ink stays true.
+    if (_state != State::Idle || placing() == _placing) return;
+    _placing = placing();
+    platform().transitions().to(_animation, _visual,
+                                {.time = animationTime,
+                                 .easing = engine::Easing::InOutQuad,
+                                 .x = _placing.centre.x,
+                                 .y = _placing.centre.y,
+                                 .xScale = _placing.scale,
+                                 .yScale = _placing.scale});
 }
 
 /// `side` is 1 for the photo's top right corner and -1 for its top left.

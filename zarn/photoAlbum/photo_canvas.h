@@ -14,7 +14,8 @@ public:
     PhotoCanvas(PhotoID id, const AlbumConfig& config);
 
     bool input(const PointerInput& input);
-    void toFront() { _visual->toFront(); }
+    /// Keeps it on top, and out from under any card at the top of the screen.
+    void update();
 
     /// Saves the drawing, brings the album back and shrinks away.
     void close();
@@ -24,6 +25,14 @@ public:
 
 private:
     enum class State { Opening, Idle, Drawing, PressedOutside, Closing };
+
+    /// Where the photo lies and how large it is: as large as the room below the cards allows.
+    struct Placing {
+        Point centre{};
+        double scale = 1;
+        friend bool operator==(const Placing&, const Placing&) = default;
+    };
+    Placing placing() const;
 
     void addButton(const std::string& name, double side, Callback action,
                    const AlbumConfig& config);
@@ -38,12 +47,14 @@ private:
     void remove();
 
     PhotoID _id;
+    double _canvasSize;
     Owned<engine::Group> _visual;
     Handle<engine::Shape> _photo;
     Drawing _drawing;
     ui::ButtonSet _buttonSet;
     std::vector<std::unique_ptr<ui::Button>> _buttons;
     State _state = State::Opening;
+    Placing _placing;
     /// The pointer's moves in the current stroke.
     int _moves = 0;
     int _editIndex = 1;

@@ -14,6 +14,7 @@ public:
     PhotoGrid(std::vector<PhotoID> photos, const Handle<engine::Group>& parent, Bounds window,
               const AlbumConfig& config);
 
+    const Bounds& window() const { return _window; }
     /// How far the rows have moved up, in content units.
     double scroll() const { return _scroll; }
     /// Nothing to scroll when all the rows fit; they are then centred.

@@ -49,7 +49,9 @@ Stage* Theatre::loadStage(std::string_view name, const std::function<void(Stage&
     announce(*stage, path);
 
     if (onLoaded && stage->isInPlay()) {
-        onLoaded(*stage);
+        // A script that throws is reported, as in the build, so that what asked for the stage
+        // still finishes: the menu that closes onto the first stage would otherwise stay open.
+        platform().diagnostics().trap([&] { onLoaded(*stage); });
         if (path != Chapters::cardStageName) zarn->notifications().setUpCameraTutorial();
     }
     _textureSizes->save();

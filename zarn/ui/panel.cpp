@@ -4,6 +4,9 @@
 #include "zarn/core/core.h"
 #include "zarn/fonts/fonts.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/notifications/notifications.h"
+
+#include <algorithm>
 
 namespace adventure::ui {
 
@@ -39,6 +42,20 @@ double panelWidth() {
     const double buttons =
         settings.isOn("hudImmersiveModeEnabled") ? 0 : 2 * settings.number("hudButtonSize");
     return widthShare * display().screen().safeArea().width() - buttons;
+}
+
+double topBelowCards(double top) {
+    constexpr double gap = palette::padding / 2;
+    const auto cards = zarn->notifications().bottomEdge();
+    return cards ? std::max(top, *cards + gap) : top;
+}
+
+Bounds panelBounds(double heightShare) {
+    const auto& screen = display().screen();
+    Bounds panel =
+        Bounds::around(screen.centre(), {panelWidth(), heightShare * screen.contentHeight()});
+    panel.yMin = topBelowCards(panel.yMin);
+    return panel;
 }
 
 void applyModeFilterWithin(const Handle<engine::DisplayObject>& object) {

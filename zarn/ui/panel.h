@@ -23,6 +23,14 @@ Handle<engine::Text> newLabel(const Handle<engine::Group>& parent, engine::TextO
 /// The width of a panel that fills the screen between the HUD's buttons.
 double panelWidth();
 
+/// The top of a panel that would reach up to `top`, moved below the notification cards while any
+/// are showing: they are the player's next step, and must not hide a title.
+double topBelowCards(double top);
+
+/// A panel of that share of the screen's height between the HUD's buttons, centred, with its top
+/// below the cards.
+Bounds panelBounds(double heightShare);
+
 /// Gives the player's colour mode to an object and to everything in it.
 void applyModeFilterWithin(const Handle<engine::DisplayObject>& object);
 

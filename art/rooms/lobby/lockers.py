@@ -164,7 +164,7 @@ def _renwick_shelves():
     with part("tea"):
         for x, level, bearing in ((-0.14, 0, 4), (-0.01, 0, -3), (-0.085, 1, 8)):
             _tea_box((x, 0.12, _UPPER_SHELF), level, bearing)
-        with at((0.14, 0.1, _UPPER_SHELF), (0, 0, -30)):
+        with part("renwick mug"), at((0.14, 0.1, _UPPER_SHELF), (0, 0, -30)):
             mug(CREAM_PAINT)
     with at((0, 0.375, 1.53)), part("padlocks"):
         box((0, 0.005, 0), (0.46, 0.012, 0.03), WOOD)

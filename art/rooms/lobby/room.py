@@ -118,11 +118,14 @@ def _pipes_and_cables():
     for strand, sag in enumerate((0.16, 0.24)):
         hanging_cable([(x, -0.95 - strand * 0.06, 2.85) for x in (-1.85, -0.2 + strand, 1.8)], sag)
     with part("valve"):
-        for x, material in ((-1.28, COPPER), (-1.06, STEEL), (-0.84, COPPER)):
-            pipe([(x, -0.07, 1.14), (x, -0.07, -0.3)], 0.028, material, 0.8)
-        handwheel((-0.84, -0.19, 0.62), 0.1)
-        box((-1.17, -0.08, 0.6), (0.3, 0.16, 0.2), YELLOW_PAINT, 0.014)
-        sign("415 V", (-1.17, -0.16, 0.6), (0.18, 0.07), 0.034)
+        with part("risers"):
+            for x, material in ((-1.28, COPPER), (-1.06, STEEL), (-0.84, COPPER)):
+                pipe([(x, -0.07, 1.14), (x, -0.07, -0.3)], 0.028, material, 0.8)
+        with part("handwheel"):
+            handwheel((-0.84, -0.19, 0.62), 0.1)
+        with part("supply box"):
+            box((-1.17, -0.08, 0.6), (0.3, 0.16, 0.2), YELLOW_PAINT, 0.014)
+            sign("415 V", (-1.17, -0.16, 0.6), (0.18, 0.07), 0.034)
     for x in (-0.75, -0.3):
         pipe([(x, 0, -0.22), (x, -5, -0.22)], 0.065, COPPER)
     tube(
@@ -156,7 +159,7 @@ def _left_side():
             (-1.12, -0.42, 20),
             (-0.97, -0.38, -8),
         ):
-            with part("near boots" if x > -2 else None):
+            with part("near boots" if x > -2 else "far boots"):
                 wellington((x, y, 0), OLIVE_PAINT, (0, 0, bearing))
     with at((-2.0, -0.3, 2.0), (0, 0, 14)), part("flares"):
         crate((0.55, 0.34, 0.26), ORANGE_PAINT, "FLARES")

@@ -18,7 +18,7 @@ from kit.materials import (
     WARM_WHITE,
     Plain,
 )
-from kit.paper import screen_bezel, screen_picture, text_screen
+from kit.paper import flat_face, screen_bezel, screen_picture, text_screen
 from kit.scene import area_light, at, camera, part
 from kit.shapes import box, cylinder, lathe
 from kit.writing import written
@@ -30,6 +30,14 @@ _KEY_PITCH = 0.051
 _SCREEN_SIZE = (0.35, 0.21)
 _REPEATER_SIZE = (0.24, 0.18)
 _IVORY = Plain((0.5, 0.46, 0.36), 0.3)
+#: The prompt is drawn in these units.
+PROMPT_SIZE = (500, 300)
+_AMBER, _GROUND = "#ffb23e", "#1c0d02"
+#: The centres of the circles that stand for the code's letters, and their radius.
+CODE_CIRCLES = tuple((x, 226) for x in (210, 290, 370))
+CODE_CIRCLE_RADIUS = 28
+#: The prompt's amber as the tube shows it.
+LIT_AMBER = "#f1ce7b"
 
 
 def terminal():
@@ -53,6 +61,9 @@ def _screen_and_controls():
         screen_bezel(_SCREEN_SIZE)
     with part("screen on", hidden=True):
         screen_picture(_SCREEN_SIZE, _prompt())
+    # Where the tube bulges at its row of circles, for drawing over them.
+    with at((0, -0.018, 0)), part("screen face", hidden=True):
+        flat_face(_SCREEN_SIZE, BLACK_PAINT)
     with part("knobs"):
         for z in (-0.05, 0.04):
             lathe(
@@ -63,15 +74,15 @@ def _screen_and_controls():
 
 
 def _prompt():
-    text, amber, ground = written("terminal"), "#ffb23e", "#1c0d02"
-    screen = Drawing(500, 300, ground)
+    text, amber, ground = written("terminal"), _AMBER, _GROUND
+    screen = Drawing(*PROMPT_SIZE, ground)
     screen.rectangle((36, 34), (428, 62), amber)
     screen.text((250, 66), text["title"], 46, ground, fonts.SCREEN)
     screen.text((250, 146), text["lines"][0], 34, amber, fonts.SCREEN)
     draw_emblem(screen, "door", (110, 226), 70, amber, ground)
-    for x in (210, 290, 370):
-        screen.circle((x, 226), 28, outline=amber, thickness=5)
-        screen.text((x, 227), "?", 32, amber, fonts.SCREEN)
+    for x, y in CODE_CIRCLES:
+        screen.circle((x, y), CODE_CIRCLE_RADIUS, outline=amber, thickness=5)
+        screen.text((x, y + 1), "?", 32, amber, fonts.SCREEN)
     screen.phosphor()
     return screen
 

@@ -85,3 +85,21 @@ def inspection():
         play(VIBRAPHONE, tempo, echo, touch=44, hold=1).at(0, -2),
         play(WARM_PAD, tempo, "D3+A3:16 D3+G3:12 E3+A3:8 D3+F3:8 E3+G3:8 D3+A3:12").at(0, -11),
     )
+
+
+@music("area1-operations")
+def operations():
+    """Farrow's room: a patient figure on the celesta, like a program waiting for its input."""
+    tempo = 60
+    loop = """
+        D4 A4 F4 A4 | E4 A4 D4 A4 | D4 A4 F4 A4 | C#4 A4 E4 A4 |
+        Bb3 F4 D4 F4 | A3 E4 C#4 E4 | D4 A4 F4 A4 | D4:4"""
+    thought = """
+        -:16 | D5:2 F5:2 | E5:3 A4 | -:4 | -:4 |
+        -:4 | F5:2 E5 D5 | C#5:3 E5 | D5:4"""
+    return mix(
+        play(CELESTA, tempo, loop + loop, touch=40, hold=1).at(0, -4, pan=-0.2),
+        play(CLARINET, tempo, "-:32 " + thought, touch=42).below(2600).at(0, -3, pan=0.25),
+        play(WARM_PAD, tempo, "D3+A3:16 Bb2+F3:8 A2+E3:8 D3+A3:16 Bb2+F3:8 A2+E3:8").at(0, -12),
+        play(CELLO, tempo, "D2:8 A1:8 Bb1:8 A1:8 D2:8 A1:8 Bb1:8 A1:4 D2:4", touch=36).at(0, -9),
+    )

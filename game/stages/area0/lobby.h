@@ -16,7 +16,11 @@ public:
         enterArea("area0");
         restoreScreen();
         restoreDoor();
+        // The sign hangs on the slab, whose cut-out slides without it, so it goes as soon as the
+        // door is released: the slide and Tamsel's line are beat enough to cover it.
         prop("keepOut").setVisible(!isSet(keepOutLineSaid) && !isSet(doorOpen));
+        // The terminal still shows the code it took.
+        props("codeLight").setVisible(isSet(doorOpen));
         prop("leverOn").setVisible(isSet(leverReplaced));
         prop("hatchOpen").setVisible(isSet(area1::hatchUnlocked));
         prop<States>("notes").setState(get(area1::currentNoteIndex, 1));

@@ -100,17 +100,30 @@ TEST_F(DevicesTest, TheFirstFingerIsTheMouseAndEachOtherHasItsOwnId) {
     EXPECT_THAT(heard, ElementsAre("mouse", "0 at 160", "1 at 160"));
 }
 
-TEST_F(DevicesTest, ASpinningWheelDoesNotHoldUpTheInputBehindIt) {
-    input.mouse.listen(owner, [this](const MouseEvent& mouse) {
-        if (mouse.scroll.y > 0) heard.emplace_back("notch");
-    });
+TEST_F(DevicesTest, EveryNotchOfABatchIsKeptAndFollowedByAZero) {
+    std::vector<double> scrolls;
+    input.mouse.listen(owner, [&](const MouseEvent& mouse) { scrolls.push_back(mouse.scroll.y); });
+    SDL_Event wheel{.type = SDL_MOUSEWHEEL};
+    for (const int notches : {2, 0, 1, -1}) {
+        wheel.wheel.y = notches;
+        SDL_PushEvent(&wheel);
+    }
+    tick(10);
+    EXPECT_THAT(scrolls, ElementsAre(1, 0, 1, 0, 1, 0, -1, 0));
+}
+
+TEST_F(DevicesTest, ASpinningWheelHoldsUpTheInputBehindItOnlyBriefly) {
+    int notches = 0;
+    input.mouse.listen(owner, [&](const MouseEvent& mouse) { notches += mouse.scroll.y > 0; });
     SDL_Event notch{.type = SDL_MOUSEWHEEL};
     notch.wheel.y = 1;
     for (int count = 0; count < 100; ++count) SDL_PushEvent(&notch);
-    tick(3);
+    tick(10);
     EXPECT_TRUE(input.isIdle());
+    EXPECT_GT(notches, 1);
+    notches = 0;
     push(notch);
-    EXPECT_THAT(heard, ElementsAre("notch", "notch"));
+    EXPECT_EQ(notches, 1);
 }
 
 TEST_F(DevicesTest, MinimisingSuspendsAndClosingQuits) {

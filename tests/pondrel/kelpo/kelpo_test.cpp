@@ -137,6 +137,22 @@ TEST_F(KelpoTest, ShapeFlipsABarAtEachRelease) {
     EXPECT_EQ(positions, (std::multiset{1, 2}));
 }
 
+TEST_F(KelpoTest, ATouchThatBeginsOffEveryElementSelectsNothing) {
+    // Each path would solve its puzzle if the touch were taken where it first crosses an element.
+    // The corner of a square key is on its outline but outside the circle that counts.
+    const std::pair<int, std::vector<Point>> cases[]{
+        {1, {at({50, 50}), at({0, 0}), at({35, 0}), at({55, 0})}},
+        {2, {cell(-1.5, -1), cell(-2, -1), cell(-1, 0), cell(0, 1), cell(1, 0), cell(2, -1)}},
+        {6,
+         {cell(-1, -1) + Point{9, 9}, cell(-1, -1), cell(-1, 0), cell(-1, 1), cell(0, 1),
+          cell(1, 1)}}};
+    for (const auto& [position, path] : cases) {
+        open(position);
+        drag(path);
+        EXPECT_EQ(finish(), position) << "it fails as untouched";
+    }
+}
+
 TEST_F(KelpoTest, AFailedPuzzleCannotBeSolvedAsItFades) {
     temporary.write("puzzles.json", oneRing);
     open(1);

@@ -67,10 +67,14 @@ TEST(ItemUse, HappensOnceForEachGesture) {
     for (const char* profile : {"desktop", "phone", "console"}) {
         SCOPED_TRACE(profile);
         ItemGame game({.profile = profile});
-        const auto usesIn = [&](const std::string& gesture) {
+        // The lever works on the knob alone, and stays in hand when it does unless it was dropped
+        // there: a dragged item closes the bar, and is let go with it. Holding the mouse button
+        // over the stage drags the item in hand.
+        const auto usesIn = [&](const std::string& gesture, const char* inHandAfter = "") {
+            game.inventory().deselectCurrentlySelectedItem();
             game.hold({"lever"});
             game.play(gesture + "\nwait 300");
-            EXPECT_EQ(game.selected(), "") << gesture;
+            EXPECT_EQ(game.selected(), inHandAfter) << gesture;
             auto clicks = game.takeClicks();
             std::erase_if(clicks,
                           [](const auto& entry) { return entry.starts_with("hall press"); });
@@ -79,9 +83,11 @@ TEST(ItemUse, HappensOnceForEachGesture) {
         const std::string drag = "press item:lever\nmove " + game.at(0, 80) + "\n";
         const std::string takeInHand = "click item:lever\npad buttonY\nwait 300\n";
 
-        EXPECT_THAT(usesIn("click item:lever\nclick prop:knob"), ElementsAre("hall use knob"));
+        const bool isDragByHolding = std::string_view(profile) == "desktop";
+        EXPECT_THAT(usesIn("click item:lever\nclick prop:knob", isDragByHolding ? "" : "lever"),
+                    ElementsAre("hall use knob"));
         EXPECT_FALSE(game.inventory().isOpen());
-        EXPECT_THAT(usesIn(takeInHand + "click prop:knob"), ElementsAre("hall use knob"));
+        EXPECT_THAT(usesIn(takeInHand + "click prop:knob", "lever"), ElementsAre("hall use knob"));
         EXPECT_THAT(usesIn(drag + "move prop:knob\nrelease"), ElementsAre("hall use knob"));
         EXPECT_THAT(usesIn(drag + "wait 300\nmove prop:lamp\nrelease"),
                     ElementsAre("hall use lamp"));
@@ -93,6 +99,42 @@ TEST(ItemUse, HappensOnceForEachGesture) {
         EXPECT_THAT(game.takeClicks(),
                     UnorderedElementsAre("hall use lamp", "hall press lamp", "hall release lamp"));
     }
+}
+
+TEST(ItemUse, TellsWhereTheItemInHandIsAndWhatIsHeld) {
+    ItemGame game;
+    game.hold({"lever", "scissors"});
+    Inventory& inventory = game.inventory();
+    EXPECT_EQ(inventory.getItemIndexFromID("camera"), 1) << "a hidden item has its place too";
+    EXPECT_EQ(inventory.getItemIndexFromID("scissors"), 3);
+    EXPECT_EQ(inventory.getItemIndexFromID("badge"), std::nullopt);
+    EXPECT_EQ(inventory.getItemIDFromIndex(2), "lever");
+    for (const int outside : {0, 4}) EXPECT_EQ(inventory.getItemIDFromIndex(outside), std::nullopt);
+
+    const Bounds tile = inventory.getIcon("lever")->contentBounds();
+    EXPECT_EQ(inventory.getDraggingItemSize(), std::nullopt);
+    game.pressMouse(tile.centre());
+    game.tick(2);
+    EXPECT_EQ(inventory.getDraggingItemSize(), tile.size());
+    EXPECT_EQ(inventory.getDraggingItemPosition(), std::nullopt);
+    EXPECT_EQ(inventory.getDraggingItemBounds(), std::nullopt);
+
+    // Along the bar, so that it stays open.
+    const Point along = tile.centre() + Point{0, -8};
+    game.moveMouse(along);
+    game.tick(2);
+    EXPECT_EQ(inventory.getDraggingItemBounds()->centre(), along);
+    const auto before = inventory.getDraggingItemPosition().value();
+    EXPECT_EQ(before.grabOffset, Point{});
+    game.moveMouse(along + Point{3, 0});
+    game.tick(2);
+    EXPECT_EQ(inventory.getDraggingItemPosition()->position, (before.position + Point{3, 0}));
+
+    inventory.destroyFloatingIcon();
+    EXPECT_EQ(inventory.getDraggingItemBounds()->centre(), tile.centre())
+        << "the picture is back on its tile";
+    game.play("release");
+    EXPECT_EQ(inventory.getDraggingItemBounds(), std::nullopt);
 }
 
 TEST(ItemUse, AClickSelectsAndASecondPutsBack) {

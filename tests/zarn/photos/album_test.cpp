@@ -5,6 +5,9 @@
 #include "zarn/flyers/flyers.h"
 #include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/notifications/notification.h"
+#include "zarn/notifications/notifications.h"
+#include "zarn/photoAlbum/print.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +100,27 @@ TEST(PhotoAlbum, HoldsOnlyThePhotosOnTheScreen) {
     }
     game.play("key p");
     EXPECT_LT(heldBytes() - before, atTheTop / 3);
+}
+
+TEST(PhotoAlbum, TheAlbumAndTheCanvasOpenBelowACard) {
+    PhotoGame game({.resources = {{"game/config/notifications.cfg", R"({"notifications": [
+        {"id": "pen", "text": "Pen", "showOnPhotoAlbumOpen": true}]})"}}});
+    const auto ids = game.openAlbumOf(4);
+    const double cardBottom = zarn->notifications().get("pen")->getVisual()->contentBounds().yMax;
+    const auto topOfText = [](const std::string& words) {
+        for (const auto& text : display().visibleTexts()) {
+            if (text->text() == words) return text->contentBounds().yMin;
+        }
+        throw test::DriverError("no text says " + words);
+    };
+    EXPECT_GT(topOfText(print::timeOf(ids[0])), cardBottom) << "the first row's stamp";
+
+    game.play("click " + targetOf("editButton-" + ids[0]) + "\nwait 600");
+    ASSERT_TRUE(game.album().hasCanvas());
+    for (const char* button : {"closeButton", "clearButton"}) {
+        // Half of a button, and a little more.
+        EXPECT_GT(placeOf(button).y - 20, cardBottom) << button;
+    }
 }
 
 TEST(PhotoAlbum, DeletesAfterAskingAndClosesWithTheLastPhoto) {

@@ -1,13 +1,9 @@
 #include "tests/zarn/photos/photo_game.h"
 
 #include "engine/base/json.h"
-#include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "engine/render/image_codec.h"
-#include "zarn/input/input.h"
 #include "zarn/libs/settings/settings.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -47,18 +43,6 @@ engine::Bitmap PhotoGame::pictureIn(const engine::FilePath& file) {
 
 int PhotoGame::heard(ZarnEvent::Kind kind) const {
     return static_cast<int>(std::ranges::count(events, kind, &ZarnEvent::kind));
-}
-
-Point placeOf(const std::string& pointOfInterest) {
-    for (const auto& point : zarn->input().getPointsOfInterest()) {
-        if (point.id.starts_with(pointOfInterest) && point.isVisible()) return point.position();
-    }
-    throw DriverError("nothing called " + pointOfInterest + " can be seen");
-}
-
-std::string targetAt(Point point) {
-    const Point pixel = display().screen().contentToPixel(point);
-    return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y);
 }
 
 } // namespace test

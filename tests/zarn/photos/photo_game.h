@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/texture.h"
+#include "tests/driver/targets.h"
 #include "tests/driver/test_game.h"
 #include "zarn/camera/camera.h"
 #include "zarn/core/core.h"
@@ -29,13 +30,5 @@ public:
 private:
     engine::Owner _owner;
 };
-
-/// Where a point of interest of the current section is. Throws when there is none.
-engine::Point placeOf(const std::string& pointOfInterest);
-/// The driver's target for a point in content units.
-std::string targetAt(engine::Point point);
-inline std::string targetOf(const std::string& pointOfInterest) {
-    return targetAt(placeOf(pointOfInterest));
-}
 
 } // namespace test

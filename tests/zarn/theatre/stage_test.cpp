@@ -56,11 +56,16 @@ TEST(Stage, GetsTheGlobalScriptsOnlyIfItListsScripts) {
              {"game/stages/bare/stage.cfg", "{}"},
              {"game/stages/scripted/stage.cfg", R"({"scripts": []})"},
          }});
+    // Other stages that list scripts, such as the menu's backdrop, may have counted already.
+    game.play("goto scripted");
+    ASSERT_NE(game.stage().getScript("tally"), nullptr);
+    const Tally& tally = dynamic_cast<Tally&>(*game.stage().getScript("tally"));
+    const int before = tally.total;
     game.play("goto bare");
     EXPECT_EQ(game.stage().getScript("tally"), nullptr);
     game.play("goto scripted");
-    ASSERT_NE(game.stage().getScript("tally"), nullptr);
-    EXPECT_EQ(dynamic_cast<Tally&>(*game.stage().getScript("tally")).total, 5);
+    EXPECT_EQ(game.stage().getScript("tally"), &tally);
+    EXPECT_EQ(tally.total, before + 5);
 }
 
 TEST(StageEffects, OneFadeCanStartTheNextAndAFlashClearsItself) {

@@ -3,6 +3,8 @@
 #include "engine/display/display.h"
 #include "zarn/frontend/screen.h"
 
+#include <algorithm>
+
 namespace adventure::menu {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr Size arrowShape{0.55, 0.7};
 constexpr double cornerRadius = 2;
 constexpr double fillInset = 2;
 constexpr double pressedArrowScale = 0.75;
+constexpr double minimumFill = 0.001;
 
 bool isLight(Rgba colour) {
     return 0.3 * colour.r + 0.59 * colour.g + 0.11 * colour.b > 0.4;
@@ -58,8 +61,9 @@ void Slider::setValue(const Json& value, bool silent) {
     _label->setText(_range.isNumeric() ? "" : _range.textOf(_value));
     const double room = _box->width() - 2 * fillInset;
     _label->setScale(_label->width() > room ? room / _label->width() : 1);
-    _fill->xScale = _range.fractionOf(_value);
-    _fill->isVisible = _range.isNumeric() && _fill->xScale > 0;
+    // At the minimum a sliver stays, so that an empty bar still reads as a bar.
+    _fill->xScale = std::max(_range.fractionOf(_value), minimumFill);
+    _fill->isVisible = _range.isNumeric();
     paint();
     if (!silent && _onValueChanged) _onValueChanged(_value);
 }

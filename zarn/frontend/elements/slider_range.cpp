@@ -6,6 +6,7 @@
 #include "zarn/libs/utilities/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace adventure::menu {
@@ -74,7 +75,11 @@ std::string SliderRange::textOf(const Json& value) const {
         return zarn->language().translate(*choice->display);
     }
     if (const auto text = json::as<std::string>(value)) {
-        return zarn->language().translate(Pondrel::Utilities::splitCamelCase(*text));
+        // A name such as "crossFade" reads as words; anything else, such as a colour's hex, as is.
+        const bool isName =
+            std::ranges::all_of(*text, [](unsigned char c) { return std::isalnum(c); });
+        return zarn->language().translate(isName ? Pondrel::Utilities::splitCamelCase(*text)
+                                                 : *text);
     }
     return value.is_null() ? "" : json::write(value);
 }

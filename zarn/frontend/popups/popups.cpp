@@ -148,10 +148,13 @@ std::vector<std::unique_ptr<Popup>> makePopups() {
         [](int index) { settings().set("tutorialEnabled", index == popupYes); }));
     add(make_unique<OpeningQuestion>(
         "selectLoopLength",
+        // Its four buttons stand at the usual gaps, so they keep the usual width to fit the box.
         PopupParams{.width = 340,
+                    .height = 175,
                     .title = "|Select Loop Duration|",
                     .caption = "|When time runs out, everything begins again. How long would you "
                                "like each loop to last?|",
+                    .captionWidthScale = 0.95,
                     .buttons = {"|3 Minutes|", "|5 Minutes|", "|10 Minutes|", "|Unlimited|"}},
         storeLoopLength));
     add(make_unique<GameExported>());

@@ -10,6 +10,12 @@ class ScrollView;
 /// A screen that the main menu leads to: it has a title and a Back button over a darkened
 /// backdrop, and the cancel action leaves it too.
 class Page : public Screen {
+public:
+    bool goBack() override {
+        onBack();
+        return true;
+    }
+
 protected:
     Page(std::string name, std::string title) : Screen(std::move(name)), _title(std::move(title)) {}
 

@@ -5,6 +5,7 @@
 #include "engine/system/system.h"
 #include "engine/window/window.h"
 #include "zarn/libs/pondrel.h"
+#include "zarn/libs/utilities/text.h"
 
 namespace Pondrel {
 namespace {
@@ -86,7 +87,8 @@ void Cursor::toFront() {
 }
 
 bool Cursor::onMobile() const {
-    return profile().platform == "android" || profile().platform == "ios";
+    const std::string name = Utilities::toLower(profile().platform);
+    return name == "android" || name == "ios";
 }
 
 bool Cursor::onDesktop() const {

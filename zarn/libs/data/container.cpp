@@ -203,7 +203,7 @@ bool Container::load() {
     if (_isLoading || _isLoaded) return _isLoaded;
     const auto contents = _file.exists() || _file.write("") ? _file.read() : std::nullopt;
     if (!contents && _file.exists()) {
-        _log.write("load", "Data could not be loaded - the file cannot be read");
+        _log.write("load", "Data could not be loaded - " + _file.failure());
         return false;
     }
     ContainerEvent event;
@@ -239,20 +239,21 @@ bool Container::save() {
         return false;
     }
     ContainerEvent event;
+    bool isSaved = false;
     {
         const Raised saving(_isSaving);
         event = announceStart(Name::Save);
         Json records = Json::object();
         for (const auto& [name, box] : _boxes) records[name] = box->record();
         const std::string text = json::write(records);
-        if (!_file.write(_params.plaintext ? text : b64Encode(text))) {
-            _log.write("save", "Data could not be saved - the file cannot be written");
-            return false;
-        }
+        isSaved = _file.write(_params.plaintext ? text : b64Encode(text));
     }
+    // The file is replaced whole or not at all, so whether it could be written is known only once
+    // the sequence has begun; a failed save ends it too, and says why.
+    if (!isSaved) event.failure = _file.failure();
     announceEnd(event);
-    _log.write("save", "Data saved.");
-    return true;
+    _log.write("save", isSaved ? "Data saved." : "Data could not be saved - " + _file.failure());
+    return isSaved;
 }
 
 void Container::autosave() {

@@ -32,6 +32,8 @@ struct ContainerEvent {
     engine::Duration elapsed() const { return finish - start; }
     /// At the end of an import, the box record that was taken in.
     const engine::Json* data = nullptr;
+    /// At the end of a save that failed, why, in the system's words; empty when it worked.
+    std::string_view failure{};
 };
 
 /// One saved-data file, holding named boxes of keys and JSON values. Until it is loaded it reads

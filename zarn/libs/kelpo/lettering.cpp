@@ -4,6 +4,8 @@
 #include "engine/time/transitions.h"
 #include "zarn/libs/pondrel.h"
 
+#include <algorithm>
+
 namespace kelpo {
 namespace {
 
@@ -14,6 +16,13 @@ constexpr double letterScale = 0.2;
 constexpr Easing slide = Easing::InOutQuad;
 constexpr Duration titleTime = 500ms;
 constexpr Duration letterTime = 250ms;
+
+/// The slides are measured in the screen's short side in pixels. From 400 pixels up, each starts
+/// and ends off the screen, letterbox bars included.
+double slideUnit() {
+    const Size pixels = display().screen().pixelSize();
+    return std::min(pixels.width, pixels.height);
+}
 
 /// A font with a folder in its name is one of the library's own; a bare name is an installed one.
 std::string locateFont(const std::string& font) {
@@ -58,30 +67,31 @@ Lettering::Lettering(const Handle<Group>& parent, const Config& config)
 
 Duration Lettering::slideIn() {
     auto& transitions = Pondrel::platform().transitions();
-    const double width = display().screen().contentWidth();
-    transitions.from(_visual->owner(), _title,
-                     {.time = titleTime, .easing = slide, .x = -0.6 * width});
+    transitions.from(
+        _visual->owner(), _title,
+        {.time = titleTime, .easing = slide, .x = -0.6 * display().screen().contentWidth()});
 
     Duration start = 750ms;
     for (const auto& letter : _letters) {
         start += 150ms;
-        transitions.from(_visual->owner(), letter,
-                         {.time = letterTime, .delay = start, .easing = slide, .x = 0.9 * width});
+        transitions.from(
+            _visual->owner(), letter,
+            {.time = letterTime, .delay = start, .easing = slide, .x = 0.7 * slideUnit()});
     }
     return start + letterTime;
 }
 
 Duration Lettering::slideOut() {
     auto& transitions = Pondrel::platform().transitions();
-    const double width = display().screen().contentWidth();
-    transitions.to(_visual->owner(), _title, {.time = titleTime, .easing = slide, .x = 2 * width});
+    const double unit = slideUnit();
+    transitions.to(_visual->owner(), _title, {.time = titleTime, .easing = slide, .x = 1.6 * unit});
 
     Duration start{};
     Duration end = titleTime;
     for (const auto& letter : _letters) {
         transitions.to(
             _visual->owner(), letter,
-            {.time = letterTime, .delay = start, .easing = slide, .x = -width / 2, .alpha = 0.01});
+            {.time = letterTime, .delay = start, .easing = slide, .x = -0.4 * unit, .alpha = 0.01});
         end = start + letterTime;
         start += 100ms;
     }

@@ -38,11 +38,12 @@ Puzzle::Puzzle(Setting setting)
       _onFailSound(loadSound("onFail")), _onSelectSound(loadSound("onSelect")) {
     _visual->isVisible = false;
     _content->setPosition(display().screen().centre());
-    followTouches(_content, [this](const engine::TouchEvent& touch) {
+    const auto listener = [this](const engine::TouchEvent& touch) {
         if (_hasEnded) return;
         _failTimer.cancelAll();
         onTouch(touch);
-    });
+    };
+    followTouches(_content, listener, [this](Point point) { return isOnElement(point); });
 }
 
 void Puzzle::open() {

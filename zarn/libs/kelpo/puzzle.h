@@ -37,6 +37,8 @@ protected:
 
     /// A touch that began on an element, for as long as there is no outcome.
     virtual void onTouch(const engine::TouchEvent& touch) = 0;
+    /// Whether a touch that begins at the point begins on an element; others are ignored.
+    virtual bool isOnElement(engine::Point point) const = 0;
 
     void onComplete();
     void onFail();

@@ -20,10 +20,11 @@ bool isOver(const TouchEvent& touch) {
 }
 
 void followTouches(const engine::Handle<engine::Group>& object,
-                   std::function<void(const TouchEvent&)> listener) {
-    auto onTouch = [object, listener = std::move(listener),
+                   std::function<void(const TouchEvent&)> listener,
+                   std::function<bool(engine::Point)> startsAt) {
+    auto onTouch = [object, listener = std::move(listener), startsAt = std::move(startsAt),
                     held = std::set<int>()](const TouchEvent& touch) mutable {
-        if (touch.phase == TouchEvent::Phase::Began) {
+        if (touch.phase == TouchEvent::Phase::Began && (!startsAt || startsAt(touch.position))) {
             held.insert(touch.id);
             Pondrel::display().setTouchFocus(object, touch.id);
         }

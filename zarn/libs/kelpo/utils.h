@@ -14,9 +14,12 @@ bool pointInCircle(engine::Point point, engine::Point centre, double radius);
 /// Whether this is the last event of its touch.
 bool isOver(const engine::TouchEvent& touch);
 
-/// Gives the listener every event of each touch that begins on the object, wherever it goes.
+/// Gives the listener every event of each touch that begins on the object, wherever it goes. With
+/// `startsAt`, a touch is followed only when it begins at a point that it accepts; one that begins
+/// elsewhere is swallowed whole, even when it is dragged onto the object's parts later.
 void followTouches(const engine::Handle<engine::Group>& object,
-                   std::function<void(const engine::TouchEvent&)> listener);
+                   std::function<void(const engine::TouchEvent&)> listener,
+                   std::function<bool(engine::Point)> startsAt = {});
 
 /// One of the library's own sounds; null, and reported, when it is not there.
 engine::SoundHandle loadSound(const std::string& name);

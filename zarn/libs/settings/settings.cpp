@@ -2,6 +2,7 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "zarn/libs/device/device.h"
 #include "zarn/libs/settings/settings_file.h"
 #include "zarn/libs/utilities/files.h"
@@ -93,6 +94,10 @@ std::string Settings::text(std::string_view key, std::string_view fallback) cons
 }
 
 bool Settings::set(std::string_view key, const Json& value, Save when) {
+    if (!SettingsFile::isWellFormedKey(key, _separator)) {
+        engine::logWarning("No setting can be named \"{}\"", key);
+        return false;
+    }
     if (json::at(_values->changes, key) != value) {
         _hasUnsavedChanges = true;
         if (value.is_null()) {

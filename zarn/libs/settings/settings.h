@@ -40,7 +40,8 @@ public:
     std::string text(std::string_view key, std::string_view fallback = {}) const;
 
     /// Null takes the change back, so that the default applies again. Like `reset` and `save`, it
-    /// answers false when the file had to be written and could not be.
+    /// answers false when the file had to be written and could not be. A key that the file could
+    /// not hold (empty, or with the separator or a control character in it) is refused, with false.
     bool set(std::string_view key, const engine::Json& value, Save when = Save::Now);
     /// Takes back every change.
     bool reset(Save when = Save::Now);

@@ -22,7 +22,7 @@ Result ask(const std::unique_ptr<SteamPlugin>& plugin,
 void Steam::init(const Params& params) {
     if (!params.loadPlugin || device().isConsole() || device().isAndroid()) return;
     try {
-        _plugin = params.loadPlugin();
+        _plugin = params.loadPlugin(params.appId);
     } catch (const std::exception& failure) {
         engine::logWarning("The store's plug-in could not be loaded: {}", failure.what());
     }

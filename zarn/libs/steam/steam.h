@@ -12,8 +12,11 @@ public:
     using Listener = SteamPlugin::Listener;
 
     struct Params {
-        /// Gives the plug-in, in a build that has one. It may throw or give null.
-        std::function<std::unique_ptr<SteamPlugin>()> loadPlugin{};
+        /// The store's identifier of the game, which the plug-in is started with.
+        std::string appId{};
+        /// Gives the plug-in started for the game of that identifier, in a build that has one. It
+        /// may throw or give null.
+        std::function<std::unique_ptr<SteamPlugin>(const std::string& appId)> loadPlugin{};
     };
 
     struct Avatar {

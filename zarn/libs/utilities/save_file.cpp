@@ -14,22 +14,33 @@ bool SaveFile::exists() const {
 std::optional<std::string> SaveFile::read() {
     auto contents = files().read(_path);
     _mustBeSetAside = !contents && exists();
+    if (!contents) _failure = files().lastFailure();
     return contents;
 }
 
 void SaveFile::setAside() {
+    _mustBeSetAside = false;
+    if (!exists()) return;
     const std::string name = _path.name + ".damaged";
     engine::FilePath refuge(name, _path.root);
     for (int copy = 2; files().exists(refuge); ++copy) {
         refuge.name = fmt::format("{}-{}", name, copy);
     }
-    _mustBeSetAside = exists() && !files().rename(_path, refuge);
-    if (!_mustBeSetAside) engine::logWarning("{} is damaged; kept as {}", _path.name, refuge.name);
+    _mustBeSetAside = !files().rename(_path, refuge);
+    if (_mustBeSetAside) {
+        _failure =
+            fmt::format("the damaged file could not be set aside ({})", files().lastFailure());
+    } else {
+        engine::logWarning("{} is damaged; kept as {}", _path.name, refuge.name);
+    }
 }
 
 bool SaveFile::write(std::string_view contents) {
     if (_mustBeSetAside) setAside();
-    return !_mustBeSetAside && Utilities::writeOutFile(contents, _path.name);
+    if (_mustBeSetAside) return false;
+    if (Utilities::writeOutFile(contents, _path.name)) return true;
+    _failure = files().lastFailure();
+    return false;
 }
 
 bool SaveFile::remove() {

@@ -3,6 +3,7 @@
 #include "engine/files/file_path.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Pondrel {
@@ -15,14 +16,17 @@ public:
 
     bool exists() const;
     std::optional<std::string> read();
-    /// Moves a file that does not decode to a new name ending in ".damaged".
+    /// Moves a file that does not decode, when there is one, to a new name ending in ".damaged".
     void setAside();
     [[nodiscard]] bool write(std::string_view contents);
     bool remove();
+    /// Why the last read or write that failed did so, in the system's words.
+    const std::string& failure() const { return _failure; }
 
 private:
     engine::FilePath _path;
     bool _mustBeSetAside = false;
+    std::string _failure;
 };
 
 } // namespace Pondrel

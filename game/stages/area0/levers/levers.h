@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scripts/lamps.h"
 #include "game/scripts/puzzle.h"
 #include "game/stages/area0/levers/flags.h"
 
@@ -24,6 +25,7 @@ public:
         drop("lever");
         set(leverReplaced);
         play("generic-metalPlace");
+        say("|Back in its slot. The socks will have to dry on their own.|");
         updateMissingLever();
         return true;
     }
@@ -33,6 +35,7 @@ private:
     static constexpr std::array order{4, 7, 8, 2, 6, 5, 1, 3};
     /// A wrong lever stays down at least this long, so that it is seen to be wrong.
     static constexpr Duration wrongLeverTime = 500ms;
+    static constexpr Duration celebrationBeat = 125ms;
 
     void pull(Prop& lever) {
         if (lever.isLit() || isSet(leversCompleted)) return;
@@ -61,12 +64,22 @@ private:
         raiseLevers();
     }
 
+    /// The levers fall back and the lights go out as the power passes to the station, which alone
+    /// would look like a reset: so the lights first flash together, and the chime and Tamsel's
+    /// line come with the fall.
     void powerUp() {
         set(leversCompleted);
         set(leversJustCompleted);
         play("area0-releaseLever");
+        const PropList lights = props("progress");
+        blink(stage(), [lights](bool isLit) { lights.setLit(isLit); },
+              {.beat = celebrationBeat, .startsLit = true, .timerName = "celebration"});
         succeed({.sound = "generic-accessGranted",
-                 .then = [this] { raiseLevers(); },
+                 .then =
+                     [this] {
+                         cancelTimer("celebration");
+                         raiseLevers();
+                     },
                  .leaveFor = "area0",
                  .leaveAfter = 1s});
     }

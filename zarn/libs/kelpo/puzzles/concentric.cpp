@@ -23,13 +23,17 @@ ConcentricPuzzle::ConcentricPuzzle(ConcentricEntry entry, Setting setting)
     createBorder({content()->width() + borderMargin, content()->height() + borderMargin});
 }
 
+std::optional<int> ConcentricPuzzle::ringAt(engine::Point point) const {
+    const auto innermost = std::ranges::find_if(_rings, [&](const Group& ring) {
+        return _entry.isCircle ? isUnder(ring, point) : ring->contentBounds().contains(point);
+    });
+    if (innermost == _rings.end()) return std::nullopt;
+    return static_cast<int>(innermost - _rings.begin()) + 1;
+}
+
 void ConcentricPuzzle::onTouch(const engine::TouchEvent& touch) {
     if (isOver(touch)) return;
-    const auto innermost = std::ranges::find_if(_rings, [&](const Group& ring) {
-        return _entry.isCircle ? isUnder(ring, touch.position)
-                               : ring->contentBounds().contains(touch.position);
-    });
-    if (innermost != _rings.end()) select(static_cast<int>(innermost - _rings.begin()) + 1);
+    if (const auto number = ringAt(touch.position)) select(*number);
 }
 
 void ConcentricPuzzle::select(int number) {

@@ -11,6 +11,8 @@ public:
 
 private:
     void onTouch(const engine::TouchEvent& touch) override;
+    bool isOnElement(engine::Point point) const override { return ringAt(point).has_value(); }
+    std::optional<int> ringAt(engine::Point point) const;
     void select(int number);
 
     ConcentricEntry _entry;

@@ -11,6 +11,9 @@ public:
 
 private:
     void onTouch(const engine::TouchEvent& touch) override;
+    bool isOnElement(engine::Point point) const override {
+        return elementAt(_tiles, point).has_value();
+    }
     void drawSymbol(const Group& tile, std::string_view symbol);
     void turn(std::size_t index);
 

@@ -11,6 +11,9 @@ public:
 
 private:
     void onTouch(const engine::TouchEvent& touch) override;
+    bool isOnElement(engine::Point point) const override {
+        return elementAt(_buttons, point).has_value();
+    }
     void setAngle(std::size_t index, int angle);
 
     ShapeEntry _entry;
