@@ -5,6 +5,7 @@
 #include "game/stages/area0/scripts.h"
 #include "game/stages/area1/corridor/scripts.h"
 #include "game/stages/area1/scripts.h"
+#include "game/stages/area2/scripts.h"
 #include "game/stages/area3/scripts.h"
 #include "game/stages/frontend/scripts.h"
 #include "game/stages/introCutscene/scripts.h"
@@ -34,6 +35,7 @@ adventure::ScriptRegistry scripts() {
     intro::addScripts(registry);
     area0::addScripts(registry);
     area1::addScripts(registry);
+    area2::addScripts(registry);
     area3::addScripts(registry);
     area1::addCorridorScripts(registry);
     return registry;

@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import corridor, equipment, lobby, operations
+from rooms.items import corridor, equipment, lobby, operations, wardroom
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -15,6 +15,9 @@ ITEMS = [
     *(Item(f"disk{n}", partial(operations.disk, n), turn=(-10, -8, -16)) for n in range(1, 7)),
     *(Item(f"{n}Keys", partial(corridor.key_ring, n), turn=(4, 0, -12)) for n in (2, 4, 7, 8, 9)),
     Item("vhsTape", corridor.labelled_tape, turn=(-14, 10, -18)),
+    Item("boltCutters", wardroom.bolt_cutters, turn=(20, 0, 35)),
+    Item("token", wardroom.token, turn=(0, 0, 20)),
+    Item("cctvCamera", wardroom.cctv_camera, turn=(10, 0, -35)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

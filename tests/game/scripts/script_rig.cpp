@@ -7,6 +7,7 @@
 #include "zarn/messages/messages.h"
 #include "zarn/theatre/theatre.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace test {
@@ -19,8 +20,9 @@ constexpr int animationFrames = 3;
 
 std::string plainItems() {
     Json items;
-    for (const std::string id : {"capsule", "glowsticks", "capsuleWithGlowsticks", "divingSuit",
-                                 "wire1", "wire5", "wire6"}) {
+    for (const std::string id :
+         {"capsule", "glowsticks", "capsuleWithGlowsticks", "divingSuit", "wire1", "wire5", "wire6",
+          "spanner", "cctvCamera", "wheel", "vhsTape", "paper", "disk3", "disk6"}) {
         items[id] = {{"name", id}, {"frame", 1}};
     }
     Json config = Json::parse(std::ifstream(sourceFolder() / "game/config/inventory.cfg"));
@@ -40,6 +42,15 @@ ScriptRig::ScriptRig(decltype(GameOptions::addScripts) addScripts)
 void ScriptRig::addStage(const std::string& name, const std::vector<Json>& scripts,
                          const std::vector<std::string>& squares,
                          const std::vector<std::string>& animations) {
+    std::vector<Json> props;
+    for (const std::string& id : squares) props.push_back({{"id", id}});
+    for (const std::string& id : animations) props.push_back({{"id", id}, {"animation", true}});
+    addStageWithData(name, scripts, props);
+}
+
+void ScriptRig::addStageWithData(const std::string& name, const std::vector<Json>& scripts,
+                                 const std::vector<Json>& props) {
+    constexpr int propsInARow = 15;
     const std::string folder = "game/stages/" + zarn->theatre().getStagePath(name) + "/";
     Json data{{"scripts", Json::array()}, {"props", Json::array()}};
     for (const Json& script : scripts) {
@@ -47,19 +58,27 @@ void ScriptRig::addStage(const std::string& name, const std::vector<Json>& scrip
         entry["shared"] = entry["name"] != "stage";
         data["scripts"].push_back(entry);
     }
-    const auto addProp = [&](const std::string& id, Json visual) {
-        const double x = -160.0 + 32.0 * static_cast<double>(data["props"].size());
-        visual.update({{"x", x}, {"y", 0}, {"width", 30}, {"height", 30}});
-        data["props"].push_back({{"id", id}, {"visual", visual}});
-    };
-    for (const std::string& id : squares) addProp(id, {{"type", "shape"}});
-    for (const std::string& id : animations) {
-        addProp(id, {{"type", "animation"},
-                     {"path", "frames/1.png"},
-                     {"count", animationFrames},
-                     {"time", 10}});
+    int frames = animationFrames;
+    for (Json prop : props) {
+        const auto place = static_cast<int>(data["props"].size());
+        Json visual{{"type", "shape"}};
+        if (prop.value("animation", false)) {
+            const int count = prop.value("frames", animationFrames);
+            frames = std::max(frames, count);
+            visual = {{"type", "animation"},
+                      {"path", "frames/1.png"},
+                      {"count", count},
+                      {"time", prop.value("ticks", 10)}};
+        }
+        for (const auto* key : {"animation", "frames", "ticks"}) prop.erase(key);
+        visual.update({{"x", -160.0 + 32.0 * (place % propsInARow)},
+                       {"y", 40.0 * (place / propsInARow)},
+                       {"width", 30},
+                       {"height", 30}});
+        prop["visual"] = visual;
+        data["props"].push_back(prop);
     }
-    for (int frame = 1; frame <= animationFrames; ++frame) {
+    for (int frame = 1; frame <= frames; ++frame) {
         resources.write(
             folder + "frames/" + std::to_string(frame) + ".png",
             *engine::encodeImage(engine::Bitmap::blank(4, 4), engine::ImageFormat::Png));

@@ -19,6 +19,10 @@ public:
     void addStage(const std::string& name, const std::vector<engine::Json>& scripts,
                   const std::vector<std::string>& squares = {},
                   const std::vector<std::string>& animations = {});
+    /// The same, for props that carry data: each record gives an "id" and any free keys, and
+    /// `"animation": true` makes it an animation, of `"frames"` frames `"ticks"` long.
+    void addStageWithData(const std::string& name, const std::vector<engine::Json>& scripts,
+                          const std::vector<engine::Json>& props);
 
     static adventure::Stage& stage();
     template <typename Script>

@@ -1,0 +1,1 @@
+"""Area 2: the wardroom, where the crew spent their evenings."""

@@ -1,0 +1,115 @@
+"""The wardroom as a whole: its shell, its lights, and where everything stands."""
+
+from kit.fittings import bolts, caged_lamp, louvres, sign
+from kit.geometry import FACE_UP, ORIGIN, circle, rectangle
+from kit.hull import Compartment, Doorway
+from kit.materials import BRASS, IRON, SEA_LIGHT, SIGNAL_GREEN, STEEL, TUNGSTEN
+from kit.pipework import hanging_cable, pipe
+from kit.pneumatic import tube_station
+from kit.scene import add, area_light, at, camera, part, point_light, spot_light
+from kit.shapes import box, box_mesh, slab
+from rooms.wardroom import fixtures, furniture
+from rooms.wardroom.palette import CARPET, FRAMING, PLATING, TV_BLUE, WALNUT
+
+COMPARTMENT = Compartment(6.6, 5.4, 3.0, 0.9, PLATING, FRAMING)
+DOOR = Doorway(0.86, 1.9)
+DOOR_X, DOOR_Z = -2.5, 1.0
+STATIONS = {"c": -1.72, "d": 2.86}
+HATCH = (0.95, -1.55)
+_PANEL_HEIGHT = 1.02
+
+
+def wardroom():
+    COMPARTMENT.shell([DOOR.outline(0.02) + (DOOR_X, DOOR_Z)], ribs=(0.06, 1.8, 3.6))
+    _floor()
+    _panelling()
+    _door()
+    for letter, x in STATIONS.items():
+        with at((x, 0, 1.3)):
+            tube_station(f"station {letter}", letter.upper(), rise=1.5, drop=1.2)
+    with at((-1.0, -0.02, 0)):
+        furniture.television()
+    with at((-1.0, -0.02, 1.72)):
+        fixtures.cork_board()
+    with at((0.2, -0.02, 0)):
+        furniture.sofa()
+    with at((0.2, -0.02, 1.62)):
+        fixtures.drum()
+    with at((1.33, -0.3, 0)):
+        furniture.side_table()
+    with at((2.05, -0.02, 0)):
+        furniture.vending_machine()
+    with at((HATCH[0], HATCH[1], 0)):
+        fixtures.valve_hatch()
+    with at((-1.25, -1.55, 0), (0, 0, 8)):
+        furniture.diver()
+    with at((0.05, -0.6, COMPARTMENT.height)):
+        fixtures.ceiling_camera()
+    _pipes()
+    _lights()
+    camera("room", (0.1, -5.0, 1.75), (0.1, 0, 0.85), view_height=4.8)
+    camera("ceiling", (0.3, -3.0, 1.2), (0.05, -0.6, 2.45), view_height=1.3)
+
+
+def _floor():
+    """A brown patterned carpet, worn to the steel round the hatch."""
+    tiles = []
+    for column in range(14):
+        for row in range(11):
+            x, y = -3.25 + column * 0.5, -0.25 - row * 0.5
+            if max(abs(x - HATCH[0]), abs(y - HATCH[1])) > 0.55:
+                tiles.append((x, y, -0.005))
+    add(box_mesh((0.497, 0.497, 0.012), 0.001).repeated(tiles), CARPET)
+    with at((HATCH[0], HATCH[1], -0.02), FACE_UP):
+        slab(ORIGIN, rectangle(1.1, 1.1), 0.022, STEEL, [circle(0.52)])
+        bolts(rectangle(1.0, 1.0), 0.012, -0.024)
+
+
+def _panelling():
+    """Walnut veneer up to the dado, on the three walls that can be seen."""
+    for x in range(-3, 4):
+        with at((x * 0.95, -0.018, _PANEL_HEIGHT / 2)):
+            if abs(x * 0.95 - DOOR_X) > 0.6:
+                box(ORIGIN, (0.93, 0.012, _PANEL_HEIGHT - 0.04), WALNUT, 0.004)
+    box((0, -0.03, _PANEL_HEIGHT), (6.5, 0.04, 0.04), WALNUT, 0.008)
+    for wall in (COMPARTMENT.left_wall, COMPARTMENT.right_wall):
+        for distance in (0.6, 1.55, 2.5, 3.45, 4.4):
+            with wall(distance), at((0, -0.018, _PANEL_HEIGHT / 2)):
+                box(ORIGIN, (0.93, 0.012, _PANEL_HEIGHT - 0.04), WALNUT, 0.004)
+
+
+def _door():
+    with at((DOOR_X, 0, DOOR_Z)), part("door"):
+        DOOR.frame()
+        box((0, 0.5, -DOOR_Z + 0.01), (0.9, 1.0, 0.02), IRON)
+        box((0, 1.0, 0), (1.0, 0.04, 2.0), FRAMING)
+        point_light((0, 0.5, 0.7), SIGNAL_GREEN, 6, halo=0)
+    with part("door sign"):
+        sign("CORRIDOR", (DOOR_X, -0.03, 2.12), (0.5, 0.09), 0.05)
+    with at((DOOR_X, -0.03, 2.42)), part("fan"):
+        fixtures.wall_fan()
+
+
+def _pipes():
+    pipe([(-3.2, -0.15, 2.3), (3.2, -0.15, 2.3)], 0.045, BRASS)
+    pipe([(-3.2, -0.08, 0.12), (3.2, -0.08, 0.12)], 0.05, STEEL)
+    hanging_cable([(-3.0, -0.3, 2.98), (0.25, -0.3, 2.98)], 0.12)
+    with at((0.05, -1.0, 2.99)), part("vent"):
+        box((0, 0, 0), (0.6, 0.4, 0.02), STEEL, 0.006)
+        louvres((0, -0.21, -0.0), 0.5, 1, STEEL)
+
+
+def _lights():
+    with part("room lights"):
+        spot_light((0.4, -3.2, 2.8), (0.3, -0.4, 0.6), TUNGSTEN, 120, cone=90, halo=0.3)
+        spot_light((-1.6, -3.0, 2.8), (-1.4, -1.2, 0), TUNGSTEN, 60, cone=80, halo=0.2)
+        area_light((0.2, -4.6, 2.6), (0, 0, 1), (0.9, 0.62, 0.4), 40, size=1.6)
+        # The tube stations stand in the corners, where the capsule has to be seen arriving.
+        for x in STATIONS.values():
+            spot_light((x * 0.9, -1.2, 2.4), (x, 0, 1.3), TUNGSTEN, 18, cone=40, halo=0)
+    with part("tv glow"):
+        area_light((-1.0, -0.5, 0.75), (-0.6, -3, 0.6), TV_BLUE, 10, size=0.4)
+    with part("fill light"):
+        point_light((2.6, -2.5, 2.4), SEA_LIGHT, 14, halo=0)
+    with part("ceiling lamp"):
+        caged_lamp((-2.2, -2.6, 2.86), 14, TUNGSTEN)

@@ -1,0 +1,456 @@
+"""Area 2's main room, the wardroom, and its close-ups."""
+
+from pictures.haze import DAMP_AIR
+from pictures.pose import dim, hide, move, show, turn
+from pictures.props import UNLIT, Animation, Cutout, Hotspot, Overlay
+from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
+from pictures.stills import Location
+from rooms.wardroom.fixtures import DRUM_FRAMES, LID_OPEN_DEGREES, drum_angle
+from rooms.wardroom.furniture import CUSHIONS, PHONE_KEYS, STATIC_FRAMES, TAPE_FRAMES
+from rooms.wardroom.papers import TAPE_STILLS as _STILLS
+from rooms.wardroom.room import wardroom
+from rooms.wardroom.menus import DRINKS, MENUS
+from stages.common import TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
+
+#: Lights that a close-up cannot see still take their share of its samples.
+CLOSE_UP = [dim("room lights", 0), dim("fill light", 0), dim("ceiling lamp", 0)]
+AT_TABLE = [*CLOSE_UP, dim("tv glow", 0), show("table light")]
+HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES), show("hatch shaft")]
+WHEEL_ON = [show("valve wheel")]
+CLOSE_SAMPLES = 14
+PHONE_NUMBER = "804637"
+
+
+def close_up(name, camera, setting, props, scripts=(OWN_SCRIPT,), **options):
+    return Stage(
+        f"area2-{name}",
+        wardroom,
+        camera,
+        props,
+        scripts,
+        setting,
+        samples=CLOSE_SAMPLES,
+        **options,
+    )
+
+
+def way_to(id, on, name, verb, stage):
+    return Hotspot(id, on, name=name, verb=verb, stage=f"area2-{stage}")
+
+
+def tv_frames(prefix, parts, count):
+    return [Overlay(f"{prefix}{n}", [show(f"{parts} {n}")], reach=6) for n in range(1, count + 1)]
+
+
+def static_anim(id):
+    frames = [[show(f"static {n}")] for n in range(1, STATIC_FRAMES + 1)]
+    return Animation(id, frames, ticks=3, reach=6)
+
+
+def tube_in_room(side, station):
+    capsule = [show(f"{station} capsule")]
+    return [
+        Overlay(f"{side}TubeCapsule", capsule, reach=8),
+        Overlay(f"{side}TubeGlowsticks", [*capsule, show(f"{station} glowsticks")], reach=8),
+        Overlay(f"{side}TubeGlow", [show(f"{station} lamp")], reach=12),
+    ]
+
+
+room = Stage(
+    "area2",
+    wardroom,
+    "room",
+    haze=DAMP_AIR,
+    samples=24,
+    scripts=[OWN_SCRIPT, TAMSEL, shared_script("capsule")],
+    props=[
+        Overlay("hatchOpen", [show("hatch shaft")], reach=10),
+        Overlay("hatchLid", [turn("hatch lid", x=LID_OPEN_DEGREES)], reach=18),
+        Overlay("wheel", [show("valve wheel")], reach=8),
+        Overlay("paperCutout", [show("cut-out on drum")], reach=6),
+        Overlay("cameraPluggedIn", [show("camera cable")], reach=8),
+        Overlay("cameraUnplugged", [show("camera plug out")], reach=8),
+        Overlay("vendingLightOn", [show("hatch lit")], reach=14),
+        Overlay("vendingFloppyDisks", [show("delivered disks"), hide("jammed disks")], reach=6),
+        Overlay("lampOff", [show("lamp off")], reach=6),
+        static_anim("staticAnim"),
+        static_anim("staticAnimHatchOpen"),
+        *tv_frames("tvAnim", "tape frame", TAPE_FRAMES),
+        *(
+            Overlay(f"tvAnim{n}HatchOpen", [show(f"tape frame {n}")], reach=6)
+            for n in range(1, TAPE_FRAMES + 1)
+        ),
+        *tube_in_room("left", "station c"),
+        *tube_in_room("right", "station d"),
+        battery_light("tv dictaphone"),
+        Overlay("playLight", [show("tv dictaphone play lamp")], reach=6),
+        Overlay("playButton", [move("tv dictaphone play key", y=0.007)], reach=6),
+        thing("door sign", "sign", "Back to the corridor. It's the only way I know."),
+        thing("fan housing", "fan", "It turns. It's the most anyone here has managed lately."),
+        Hotspot("door", "door", name="door", verb="walkThrough", stage="area1-corridorReverse"),
+        way_to("tubeC", "station c", "tube station C", "lookAt", "tubeC"),
+        way_to("tubeD", "station d", "tube station D", "lookAt", "tubeD"),
+        way_to("paperClue", "plan", "plan", "read", "paperClue"),
+        way_to("tv", ["tv", "recorder"], "television", "lookAt", "tv"),
+        way_to("sofa", "sofa", "sofa", "lookAt", "sofa"),
+        way_to("cylinderClue", ["drum", "drum cradle"], "drum", "lookAt", "cylinderClue"),
+        way_to("phone", "phone", "telephone", "lookAt", "phone"),
+        way_to("pocketWatch", "pocket watch", "pocket watch", "lookAt", "pocketWatch"),
+        way_to(
+            "vendingMachine",
+            ["vending machine", "vending screen"],
+            "vending machine",
+            "lookAt",
+            "vendingMachine",
+        ),
+        way_to("ceiling", ["camera", "camera nut"], "camera", "lookAt", "ceiling"),
+        Hotspot(
+            "diver",
+            "diver",
+            name="diver",
+            description="Sealed tight, and not moving. I can't see in, and I'm not sorry.",
+        ),
+        Hotspot("hatch", ["hatch", "spindle"], name="floor hatch", verb="lookAt"),
+        Overlay(
+            "boltCutters",
+            [show("bolt cutters")],
+            reach=8,
+            on="bolt cutters",
+            name="bolt cutters",
+            verb="pickUp",
+            inventoryID="boltCutters",
+        ),
+    ],
+)
+
+CEILING = [*CLOSE_UP, show("camera light")]
+
+
+def camera_views(name, camera, props=()):
+    return close_up(
+        name,
+        camera,
+        CEILING,
+        [
+            Overlay("cameraPluggedIn", [show("camera cable")], reach=10),
+            Overlay("cameraUnplugged", [show("camera plug out")], reach=10),
+            *props,
+            Hotspot(
+                "camera",
+                ["camera", "camera bracket"],
+                name="camera",
+                description="It's watching the room. Nobody told it the show was over.",
+            ),
+        ],
+    )
+
+
+ceiling = camera_views(
+    "ceiling",
+    "ceiling",
+    [
+        thing("vent", "vent", "Warm air, and a smell of frying. Somebody down there cooks."),
+        way_to("cameraView", "camera", "camera", "lookAt", "ceiling-camera"),
+        way_to("bracket", "camera nut", "bracket", "lookAt", "ceiling-camera-camera"),
+    ],
+)
+ceiling_camera = camera_views("ceiling-camera", "camera")
+
+camera_close = close_up(
+    "ceiling-camera-camera",
+    "camera close",
+    [*CEILING, show("camera cable")],
+    [
+        Overlay("unplugged", [show("camera plug out")], reach=10),
+        Overlay("taken", [hide("camera"), hide("camera nut")], reach=14),
+        Overlay("fanAnim", [hide("camera"), turn("fan blades", y=45)], reach=4),
+        Hotspot(
+            "camera",
+            "camera",
+            name="camera",
+            description="Bolted on. The nut wants a spanner, not fingers.",
+        ),
+        Hotspot("nut", "camera nut", name="nut", verb="lookAt"),
+        Hotspot("plug", ["camera plug"], name="plug", verb="remove"),
+    ],
+)
+
+_DRUM_TURNS = [[turn("drum", x=-drum_angle(frame))] for frame in range(1, DRUM_FRAMES + 1)]
+
+cylinder_clue = close_up(
+    "cylinderClue",
+    "drum",
+    [*CLOSE_UP, show("drum light")],
+    [
+        thing(
+            "drum cradle",
+            "plate",
+            "Bathroom lock, reminder drum. Fit the reading mask from the lobby.",
+        ),
+        Animation("anim", _DRUM_TURNS, ticks=2, reach=10, on="drum", name="drum"),
+        Overlay("paper", [show("cut-out on drum")], reach=6),
+        Overlay(
+            "button",
+            [show("drum button lit")],
+            reach=6,
+            on="drum button",
+            visual=UNLIT,
+            name="button",
+            verb="press",
+        ),
+    ],
+)
+
+_FLOOR = [*CLOSE_UP, dim("tv glow", 0), show("hatch light")]
+
+floor_hatch = close_up(
+    "floorHatch",
+    "hatch",
+    _FLOOR,
+    [
+        thing("hatch sign", "sign", "The laboratory. Every station has one, and it's always down."),
+        Hotspot(
+            "spindle",
+            ["spindle", "hatch"],
+            name="spindle",
+            description="A bare square spindle. The wheel's gone walkabout.",
+        ),
+        Overlay("wheel", WHEEL_ON, reach=10, on="valve wheel", name="valve wheel", verb="turn"),
+        Overlay("wheelTurned", [show("valve wheel turned")], reach=10),
+    ],
+    [OWN_SCRIPT, TAMSEL],
+)
+
+open_hatch = close_up(
+    "floorHatch-open",
+    "open hatch",
+    [*_FLOOR, *HATCH_OPEN, show("valve wheel turned")],
+    [Hotspot("hatch", "hatch shaft", name="ladder", verb="climbDown")],
+)
+
+phone = close_up(
+    "phone",
+    "phone",
+    AT_TABLE,
+    [
+        Overlay("hatchOpen", HATCH_OPEN, reach=10),
+        thing("phone card", "card", "Big Orange, and six empty boxes. A number I'm meant to find."),
+        way_to("buttons", ["phone", "receiver"], "telephone", "use", "phone-buttons"),
+    ],
+)
+
+phone_buttons = close_up(
+    "phone-buttons",
+    "keypad",
+    AT_TABLE,
+    [
+        thing("phone card", "card", "Six empty boxes. Six digits, then."),
+        *(
+            Overlay(
+                "button",
+                [show(f"phone key {key} lit")],
+                reach=4,
+                on=f"phone key {key}",
+                visual=UNLIT,
+                name=key,
+                verb="press",
+                value=key,
+                index=place,
+            )
+            for place, key in enumerate("".join(PHONE_KEYS), 1)
+        ),
+    ],
+)
+
+
+def hand(size, index):
+    part = f"{size} hand"
+    options = {"name": part, "verb": "turn", "size": size, "index": index}
+    return Cutout("hand", part, turns=True, on=part, **options)
+
+
+pocket_watch = close_up(
+    "pocketWatch",
+    "watch",
+    AT_TABLE,
+    [
+        thing("watch lid", "lid", "To E. Lusk, ship's cook. Never late with a meal."),
+        # The lamp itself is out of sight, but not its light.
+        Overlay("lampOff", [dim("lamp light", 0), show("watch face")], reach=90, opaque=True),
+        thing("watch face", "watch", "Two rings of digits, inked inside the hours."),
+        hand("small", 1),
+        hand("big", 2),
+    ],
+)
+
+SOFA = [*CLOSE_UP, show("sofa light")]
+
+
+def cushion(name, index):
+    part = f"{name} cushion"
+    return [
+        Overlay(
+            "liftedCushion",
+            [hide(part), show(f"{part} lifted")],
+            reach=20,
+            on=f"{part} lifted",
+            name="cushion",
+            verb="putDown",
+            cushion=name,
+            index=index,
+        ),
+        Hotspot("cushion", part, name="cushion", verb="lift", cushion=name, index=index),
+    ]
+
+
+sofa = close_up(
+    "sofa",
+    "sofa",
+    SOFA,
+    [
+        thing("sofa", "sofa", "Sat in so long it remembers everyone."),
+        Overlay(
+            "token",
+            [show("left find")],
+            reach=4,
+            on="left find",
+            name="token",
+            verb="pickUp",
+            inventoryID="token",
+        ),
+        way_to("clue", "middle find", "napkin", "read", "sofa-clue"),
+        thing("right find", "biscuit", "Half a biscuit. The other half is someone's alibi."),
+        *(prop for index, name in enumerate(CUSHIONS, 1) for prop in cushion(name, index)),
+        way_to("dictaphone", "sofa dictaphone", "dictaphone", "lookAt", "sofa-dictaphone5"),
+        battery_light("sofa dictaphone"),
+        Overlay("playLight", [show("sofa dictaphone play lamp")], reach=6),
+        Overlay("playButton", [move("sofa dictaphone play key", y=0.007)], reach=6),
+    ],
+)
+
+napkin = close_up(
+    "sofa-clue",
+    "napkin",
+    [*SOFA, hide("middle cushion")],
+    [thing("middle find", "napkin", "Big Orange's number, not written down. Except in riddles.")],
+    [close_up_script("area2-sofa", sound="generic-paper")],
+)
+
+plan = close_up(
+    "paperClue",
+    "plan",
+    [*CLOSE_UP, show("plan light")],
+    [thing("plan", "plan", "Renwick's rounds: one key for every padlock on the way.")],
+    [close_up_script("area2", sound="generic-paper")],
+)
+
+tv = close_up(
+    "tv",
+    "tv",
+    [*CLOSE_UP, show("tv light")],
+    [
+        thing("recorder label", "label", "The tape is in the corridor door frame, it says."),
+        static_anim("static"),
+        Animation("clue", [[show(f"tape frame {n}")] for n in range(1, TAPE_FRAMES + 1)], reach=4),
+        *(
+            Overlay("fakeClue", [show(f"tape still {n}")], reach=4, index=n)
+            for n in range(1, len(_STILLS) + 1)
+        ),
+        Hotspot("tv", "tv", name="television", verb="lookAt"),
+        way_to("dictaphone", "tv dictaphone", "dictaphone", "lookAt", "tv-dictaphone4"),
+        battery_light("tv dictaphone"),
+        Overlay("playLight", [show("tv dictaphone play lamp")], reach=6),
+        Overlay("playButton", [move("tv dictaphone play key", y=0.007)], reach=6),
+    ],
+)
+
+VENDING = [*CLOSE_UP, show("vending light")]
+
+vending = close_up(
+    "vendingMachine",
+    "vending",
+    VENDING,
+    [
+        thing("vending machine", "set meals", "Three set meals, course by course, with arrows."),
+        thing("jammed disks", "disks", "Two disks, jammed above the hatch. It won't give them up."),
+        way_to("screen", "vending screen", "screen", "use", "vendingMachine-screen"),
+        Overlay("hatchLight", [show("hatch lit")], reach=14),
+        Overlay(
+            "hatchDisks",
+            [show("delivered disks"), hide("jammed disks")],
+            reach=8,
+            on="delivered disks",
+            name="disks",
+            verb="pickUp",
+        ),
+    ],
+    [OWN_SCRIPT, TAMSEL],
+)
+
+vending_screen = close_up(
+    "vendingMachine-screen",
+    "vending screen",
+    VENDING,
+    [
+        *(
+            Overlay(
+                "button",
+                [show(f"drink {drink} lit")],
+                reach=4,
+                on=f"drink {drink} lit",
+                visual=UNLIT,
+                name=drink,
+                verb="press",
+                command="drink",
+                value=drink,
+                index=index,
+            )
+            for index, drink in enumerate(DRINKS, 1)
+        ),
+        *(
+            Overlay(
+                "button",
+                [show(f"number {number} lit")],
+                reach=4,
+                on=f"number {number} lit",
+                visual=UNLIT,
+                name=str(number),
+                verb="press",
+                command=number,
+                index=len(DRINKS) + number,
+            )
+            for number in (1, 2, 3)
+        ),
+        *(
+            Overlay("section", [show(f"menu {menu}")], reach=4, menu=menu, index=index)
+            for index, menu in enumerate(MENUS, 1)
+        ),
+        *(Overlay("light", [show(f"order light {n}")], reach=4, index=n) for n in range(1, 11)),
+    ],
+)
+
+PICTURES = [
+    room,
+    ceiling,
+    ceiling_camera,
+    camera_close,
+    cylinder_clue,
+    floor_hatch,
+    open_hatch,
+    phone,
+    phone_buttons,
+    pocket_watch,
+    sofa,
+    napkin,
+    plan,
+    tv,
+    vending,
+    vending_screen,
+    tube_station_stage("area2-tubeC", wardroom, "station c", CLOSE_UP),
+    tube_station_stage("area2-tubeD", wardroom, "station d", CLOSE_UP),
+    dictaphone_stage("area2-tv-dictaphone4", wardroom, "tv dictaphone", 4, "area2-tv", CLOSE_UP),
+    dictaphone_stage(
+        "area2-sofa-dictaphone5", wardroom, "sofa dictaphone", 5, "area2-sofa", CLOSE_UP
+    ),
+    Location("area2", "Wardroom", room, shown=["staticAnim"]),
+]
