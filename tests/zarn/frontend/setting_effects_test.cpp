@@ -158,6 +158,12 @@ TEST_F(SettingEffects, EachRowChangesWhatThePlayerSeesOrHears) {
         zarn->save();
         return saves([this] { game.wait(90s); });
     };
+    /// What shows once the pointer has rested in the scene.
+    const auto resting = [this] {
+        game.moveMouse(display().screen().centre() + Point{1, 1});
+        game.wait(2500ms);
+        return picture();
+    };
     const Effect effects[]{
         {"audioMuted", false, true, loud("generic-beep")},
         {"audioMasterVolume", 1, 0.25, loud("generic-beep")},
@@ -188,6 +194,7 @@ TEST_F(SettingEffects, EachRowChangesWhatThePlayerSeesOrHears) {
          {{"graphicsSepiaModeEnabled", true}}},
         {"cursorScale", 1, 2, scene},
         {"cursorDisabled", false, true, scene},
+        {"hudAutoShowHide", false, true, resting},
         {"hudButtonSize", 30, 40, scene},
         {"hudButtonBackgroundsEnabled", false, true, scene},
         {"hudRoundButtonsEnabled", false, true, scene, {{"hudButtonBackgroundsEnabled", true}}},
