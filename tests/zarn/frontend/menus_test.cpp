@@ -69,6 +69,19 @@ TEST_F(MenusTest, EscapeAndBackspaceLeaveAPageForTheMainMenuRatherThanForPlay) {
     EXPECT_FALSE(zarn->frontend().isOpen()) << "on the main menu it still starts the game";
 }
 
+/// Moves the menu's focus with the pad alone until it is on the element, wherever it starts.
+void focusWithPad(test::TestGame& game, std::string_view id) {
+    const auto focus = [] {
+        const Element* element = zarn->frontend().getCurrentScreen()->getFocus();
+        return element ? element->getID() : std::string();
+    };
+    for (const char* way : {"up", "down"}) {
+        for (int step = 0; step < 12 && focus() != id; ++step)
+            game.play(fmt::format("pad {}", way));
+    }
+    ASSERT_EQ(focus(), id);
+}
+
 TEST(ControllerTest, TheMenusAnswerTheControllerAlone) {
     test::TestGame game;
     const auto screen = [] { return zarn->frontend().getCurrentScreenName(); };
@@ -83,6 +96,23 @@ TEST(ControllerTest, TheMenusAnswerTheControllerAlone) {
     EXPECT_EQ(screen(), "mainMenu");
     game.play("pad buttonStart\nwait 500");
     EXPECT_FALSE(zarn->frontend().isOpen());
+
+    game.play("pad buttonStart\nwait 500");
+    focusWithPad(game, "load");
+    game.play("pad buttonA\nwait 500");
+    ASSERT_EQ(screen(), "loadGame");
+    focusWithPad(game, "slot-2");
+    game.play("pad buttonA");
+    EXPECT_EQ(zarn->getCurrentSlotIndex(), 2);
+    const auto asks = [] { return zarn->frontend().getCurrentPopupName() == "enableTutorial"; };
+    ASSERT_TRUE(game.waitUntil(asks, 3min)) << "the opening leads to the tutorial's question";
+    game.play("wait 1000\npad left\npad buttonA\nsettle");
+    EXPECT_FALSE(zarn->frontend().getCurrentPopupName()) << "the tutorial's question is answered";
+    EXPECT_TRUE(zarn->hud().isVisible());
+
+    game.play("pad buttonStart\nwait 500");
+    EXPECT_EQ(screen(), "mainMenu");
+    EXPECT_FALSE(game.documents.read("slot2.pondrelData").empty());
 }
 
 TEST_F(MenusTest, EscapeWritesTheSettingsAsBackDoesWhereCancelLeavesThemUnwritten) {
