@@ -8,6 +8,7 @@
 #include "zarn/frontend/screens/setting_rows.h"
 #include "zarn/hud/hud.h"
 #include "zarn/inventory/inventory.h"
+#include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/messages/messages.h"
 #include "zarn/stage/stage.h"
@@ -164,6 +165,15 @@ TEST_F(SettingEffects, EachRowChangesWhatThePlayerSeesOrHears) {
         game.wait(2500ms);
         return picture();
     };
+    /// Whether the cursor has gone idle once the pointer has rested on the lobby's door.
+    const auto idleness = [this] {
+        // A move wakes it first, so that each reading starts from the same moment.
+        game.moveMouse(display().screen().centre() + Point{-2, -2});
+        game.wait(100ms);
+        game.moveMouse(display().screen().centre() + Point{2, 2});
+        game.wait(2500ms);
+        return std::string(Pondrel::cursor().isIdle() ? "idle" : "awake");
+    };
     const Effect effects[]{
         {"audioMuted", false, true, loud("generic-beep")},
         {"audioMasterVolume", 1, 0.25, loud("generic-beep")},
@@ -194,6 +204,8 @@ TEST_F(SettingEffects, EachRowChangesWhatThePlayerSeesOrHears) {
          {{"graphicsSepiaModeEnabled", true}}},
         {"cursorScale", 1, 2, scene},
         {"cursorDisabled", false, true, scene},
+        {"cursorHideWhenIdle", false, true, idleness, {{"cursorIdleTime", 1000}}},
+        {"cursorIdleTime", 5000, 1000, idleness, {{"cursorHideWhenIdle", true}}},
         {"hudAutoShowHide", false, true, resting},
         {"hudButtonSize", 30, 40, scene},
         {"hudButtonBackgroundsEnabled", false, true, scene},

@@ -1,5 +1,7 @@
 #include "zarn/libs/cursor/cursor.h"
 
+#include <utility>
+
 #include "engine/base/lookup.h"
 #include "engine/display/display.h"
 #include "engine/system/system.h"
@@ -173,8 +175,9 @@ Cursor::Object Cursor::getState(std::string_view name) const {
 }
 
 void Cursor::highlight() {
-    _isHighlighted = true;
-    wakeUp();
+    // Asked for again every frame while the pointer rests on something of interest; only the
+    // first asking wakes the cursor, or a pointer at rest there could never go idle.
+    if (!std::exchange(_isHighlighted, true)) wakeUp();
     if (_params.highlightColour) getState()->setFillColour(*_params.highlightColour);
 }
 
