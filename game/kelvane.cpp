@@ -4,6 +4,7 @@
 #include "game/scripts/tube_station.h"
 #include "game/stages/area0/scripts.h"
 #include "game/stages/area1/scripts.h"
+#include "game/stages/area4/scripts.h"
 #include "game/stages/frontend/scripts.h"
 #include "game/stages/introCutscene/scripts.h"
 
@@ -32,6 +33,7 @@ adventure::ScriptRegistry scripts() {
     intro::addScripts(registry);
     area0::addScripts(registry);
     area1::addScripts(registry);
+    area4::addScripts(registry);
     return registry;
 }
 
