@@ -2,16 +2,21 @@
 
 from kit.creatures import manta, shark, three_mantas
 from pictures.haze import DAMP_AIR
-from pictures.pose import dim, move, show, turn
+from pictures.pose import dim, hide, move, show, turn
 from pictures.props import UNLIT, Animation, Hotspot, Overlay
 from pictures.stage import OWN_SCRIPT, Stage, shared_script
 from pictures.stills import Location
 from pictures.swimmer import Swimmer
 from rooms.lab.room import DOOR_OPEN_DEGREES, LID_OPEN_DEGREES, PANEL_BUTTONS, PANEL_LAMPS, lab
-from stages.common import TAMSEL, battery_light, thing
+from rooms.lab.jar import RINGS
+from stages.common import TAMSEL, battery_light, dictaphone_props, thing
 
 #: Ossel's frames in his jar: he bobs, and leans towards the window.
 _OSSEL_BOB = (0, 0.004, 0.009, 0.012, 0.012, 0.009, 0.004, 0)
+
+
+def close_up(name, camera, setting, props, scripts=(OWN_SCRIPT, TAMSEL)):
+    return Stage(f"area4-{name}", lab, camera, props, scripts, setting, samples=14)
 
 
 def way_to(id, on, name, verb, stage):
@@ -94,7 +99,49 @@ room = Stage(
     ],
 )
 
+#: Lights that a close-up at the jar cannot see.
+AT_JAR = [dim("room lights", 0), dim("desk lamp", 0), dim("flicker lamp", 0), show("jar light")]
+
+jar = close_up(
+    "alien",
+    "jar",
+    [*AT_JAR, hide("jar lid")],
+    scripts=[OWN_SCRIPT, TAMSEL, shared_script("dictaphone", recording=9)],
+    props=[
+        Overlay("lid", [show("jar lid")], reach=10),
+        Overlay("open", [show("jar lid open")], reach=10),
+        Animation(
+            "alien",
+            _ossel_frames(),
+            ticks=6,
+            reach=10,
+            on="ossel",
+            name="Ossel",
+            description="He's watching me. He's been watching the window, and now he's watching me.",
+        ),
+        thing("lab book", "lab book", "Pell's. Open at two pages about a sound."),
+        way_to("puzzle", "jar lid", "lid", "lookAt", "alien-puzzle"),
+        *dictaphone_props("jar dictaphone"),
+    ],
+)
+
+lid = close_up(
+    "alien-puzzle",
+    "lid",
+    [*AT_JAR, show("lid light")],
+    props=[
+        *(
+            Overlay(
+                "ring", [show(f"lid ring {n}")], reach=6, on=f"lid ring {n}", index=n, name="ring"
+            )
+            for n in range(RINGS, 0, -1)
+        ),
+    ],
+)
+
 PICTURES = [
     room,
+    jar,
+    lid,
     Location("area4", "Observation Lab", room, shown=["alien"]),
 ]

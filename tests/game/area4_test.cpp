@@ -1,6 +1,9 @@
 #include "engine/base/json.h"
+#include "game/stages/area4/alien/flags.h"
 #include "tests/game/scripts/script_rig.h"
 #include "zarn/core/core.h"
+#include "zarn/flags/flags.h"
+#include "zarn/inventory/inventory.h"
 #include "zarn/props/animation.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
@@ -162,6 +165,72 @@ TEST_F(Lab, TheTubeOverheadFlickersInBursts) {
     for (int step = 0; step < 200; ++step, wait(10ms)) alphas.insert(alpha("lightFlicker"));
     EXPECT_TRUE(alphas.contains(0.25));
     EXPECT_TRUE(alphas.contains(0.01));
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// The jar's lid, with its five rings, and the jar it opens.
+class JarLock : public testing::Test, public ScriptRig {
+protected:
+    void SetUp() override {
+        addStage("area4-alien", {"stage", "tamsel"}, {"lid", "open"}, {"alien"});
+        addStage("area4-alien-puzzle", {"stage", "tamsel"},
+                 {"ring", "ring", "ring", "ring", "ring"});
+        const std::string file = "game/stages/area4/alien/puzzle/stage.cfg";
+        Json data = Json::parse(resources.read(file));
+        int index = 0;
+        for (Json& prop : data["props"]) prop["index"] = ++index;
+        resources.write(file, data.dump());
+        play("goto area4-alien-puzzle");
+    }
+
+    /// Each note is the rings touched together, and a pause after it.
+    void sound(std::initializer_list<std::initializer_list<int>> notes) {
+        for (const auto& note : notes) {
+            for (const int ring : note) play(fmt::format("click prop:ring[index={}]", ring));
+            wait(2100ms);
+        }
+    }
+    static bool isOpen() { return zarn->flags().get(game::area4::jarOpen).value_or(false); }
+};
+
+TEST_F(JarLock, TheCallOpensTheJarAfterAnyWrongNotesAndInAnyOrderWithinANote) {
+    sound({{5}, {1, 2}, {3, 1}, {5, 4, 2}});
+    EXPECT_FALSE(isOpen());
+    sound({{5}, {4, 1, 2}});
+    EXPECT_TRUE(isOpen()) << "the last four notes are the call";
+    play("wait 6000\nexpect stage area4-alien");
+}
+
+TEST_F(JarLock, ALateTouchJoinsTheEndingNoteAndItsOwnPauseAddsNoEmptyOne) {
+    sound({{1, 3, 3}});
+    // Rings 4 and 5, touched as the others come back, join ring 2's note.
+    play("click prop:ring[index=2]\nwait 1700\nclick prop:ring[index=4]\nclick prop:ring[index=5]");
+    wait(2100ms);
+    sound({{5}});
+    EXPECT_FALSE(isOpen());
+    sound({{1, 2, 4}});
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(JarLock, OsselComesWithBothWiresOnceTheJarIsOpen) {
+    // Tamsel has her say first.
+    play("goto area4-alien\nsettle\nclick prop:alien\nwait 100");
+    EXPECT_FALSE(zarn->inventory().hasItemBeenPickedUp("alien")) << "the jar is shut";
+    EXPECT_TRUE(isPlaying("area4-alien"));
+
+    play("set game-stages-area4-alien-jarOpen true\ngoto area4-alien\nwait 100");
+    EXPECT_FALSE(isShown("lid"));
+    play("click prop:alien\nwait 100");
+    play("expect item alien\nexpect item wire5\nexpect item wire6");
+    EXPECT_FALSE(isPlaying("area4-alien"));
+    play("goto elsewhere\ngoto area4-alien\nwait 100");
+    EXPECT_FALSE(isShown("alien"));
+    EXPECT_FALSE(isPlaying("area4-alien"));
 }
 
 } // namespace

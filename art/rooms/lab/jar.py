@@ -2,6 +2,7 @@
 
 import math
 
+from kit.dictaphone import dictaphone
 from kit.geometry import FACE_UP, ORIGIN, circle
 from kit.materials import BLACK_PAINT, BRASS, IRON, PAPER, RUBBER, STEEL, Glass, Plain
 from kit.pipework import hanging_cable
@@ -44,6 +45,18 @@ def ossel(lit=1.0):
         tube(curl, 0.013, PEARL, 0.03, sides=10)
 
 
+def _ring_radius(number):
+    """Ring 1 is the innermost."""
+    return 0.07 + (number - 1) * 0.04
+
+
+def _lid():
+    lathe(ORIGIN, [(0.29, 0), (0.29, -0.07), (0.05, -0.09)], BRASS, FACE_UP)
+    for number in range(1, RINGS + 1):
+        ring((0, 0, 0.075), _ring_radius(number), 0.008, Plain((0.3, 0.5, 0.4), glow=1), FACE_UP)
+    cylinder((0, 0, 0.07), 0.045, 0.03, BLACK_PAINT, FACE_UP)
+
+
 def jar():
     """On its plinth, with the lid's five rings of light on top. It comes with cameras."""
     with part("plinth"):
@@ -61,17 +74,24 @@ def jar():
             lathe(ORIGIN, water, Glass((0.55, 1, 0.8), 0.03), FACE_UP, sides=48)
         for x, y in circle(JAR_RADIUS + 0.02, 4)[1::2]:
             tube([(x, y, 0.05), (x, y, 0.06 + JAR_HEIGHT)], 0.01, BRASS, sides=8)
-        with at((0, 0, 0.06 + JAR_HEIGHT)), part("jar lid"):
-            lathe(ORIGIN, [(0.29, 0), (0.29, -0.07), (0.05, -0.09)], BRASS, FACE_UP)
-            for number in range(RINGS):
-                ring(
-                    (0, 0, 0.075),
-                    0.07 + number * 0.04,
-                    0.006,
-                    Plain((0.4, 0.6, 0.5), glow=1),
-                    FACE_UP,
-                )
-            cylinder((0, 0, 0.07), 0.04, 0.03, BLACK_PAINT, FACE_UP)
+        with at((0, 0, 0.06 + JAR_HEIGHT)):
+            with part("jar lid"):
+                _lid()
+            with at((0, 0.29, 0)), part("jar lid open", hidden=True), at((0, -0.29, 0)):
+                with at((0, 0.29, 0), (-110, 0, 0)), at((0, -0.29, 0)):
+                    _lid()
+            for number in range(1, RINGS + 1):
+                with part(f"lid ring {number}", hidden=True):
+                    ring(
+                        (0, 0, 0.076),
+                        _ring_radius(number),
+                        0.009,
+                        Plain(OSSEL_GOLD, glow=9),
+                        FACE_UP,
+                    )
+            camera("lid", (0, -0.12, 0.75), (0, 0, 0.07), view_height=0.55)
+            with part("lid light", hidden=True):
+                area_light((0.2, -0.4, 0.9), (0, 0, 0), (0.8, 0.9, 1), 8, size=0.5)
         with at((0.06, 0.02, 0.3), scale=1.4), part("ossel", hidden=True):
             ossel()
         with part("jar glow"):
@@ -89,6 +109,8 @@ def jar():
                     0.002,
                     (0, -side * 4, 0),
                 )
-    camera("jar", (0.05, -1.5, 1.3), (0.02, 0, 1.15), view_height=0.9)
+    with at((0.3, -0.22, _PLINTH_HEIGHT + 0.012), FACE_UP):
+        dictaphone("jar dictaphone", "9", "pell")
+    camera("jar", (0.05, -1.6, 1.35), (-0.05, 0, 1.08), view_height=1.0)
     with part("jar light", hidden=True):
         area_light((-0.4, -1.1, 1.8), (0, 0, 1.1), (0.8, 0.9, 1), 10, size=0.6)

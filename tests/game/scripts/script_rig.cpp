@@ -19,8 +19,8 @@ constexpr int animationFrames = 3;
 
 std::string plainItems() {
     Json items;
-    for (const std::string id : {"capsule", "glowsticks", "capsuleWithGlowsticks", "divingSuit",
-                                 "wire1", "wire5", "wire6"}) {
+    for (const std::string id : {"alien", "capsule", "glowsticks", "capsuleWithGlowsticks",
+                                 "divingSuit", "wire1", "wire5", "wire6"}) {
         items[id] = {{"name", id}, {"frame", 1}};
     }
     Json config = Json::parse(std::ifstream(sourceFolder() / "game/config/inventory.cfg"));
