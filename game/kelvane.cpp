@@ -7,6 +7,7 @@
 #include "game/stages/area1/scripts.h"
 #include "game/stages/area2/scripts.h"
 #include "game/stages/area3/scripts.h"
+#include "game/stages/area4/scripts.h"
 #include "game/stages/frontend/scripts.h"
 #include "game/stages/introCutscene/scripts.h"
 
@@ -38,6 +39,7 @@ adventure::ScriptRegistry scripts() {
     area2::addScripts(registry);
     area3::addScripts(registry);
     area1::addCorridorScripts(registry);
+    area4::addScripts(registry);
     return registry;
 }
 

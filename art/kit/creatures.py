@@ -58,3 +58,48 @@ def _fin(outline, angle):
     middle, thickness = edge.mean(0), np.array((0, np.cos(angle), -np.sin(angle))) * 0.005
     faces = [middle + (edge - middle) * 0.01 + side * thickness for side in (-1, 1)]
     return loft_mesh([faces[0], edge, faces[1]], capped=False)
+
+
+#: From its head to the root of its tail, as shares of its length: how far along, its half-span,
+#: and its thickness.
+_MANTA_BODY = (
+    (0.0, 0.14, 0.02),
+    (0.05, 0.24, 0.05),
+    (0.18, 0.55, 0.07),
+    (0.32, 0.95, 0.05),
+    (0.4, 0.8, 0.045),
+    (0.52, 0.3, 0.04),
+    (0.62, 0.06, 0.025),
+)
+
+
+def manta(length, material, swing=0):
+    """A manta ray gliding to the left, its back tilted towards us. `swing` flaps its wings."""
+
+    def ring_at(x, span, thickness):
+        angles = np.linspace(0, 2 * np.pi, 24, endpoint=False)
+        y, z = span * np.cos(angles), thickness * np.sin(angles)
+        z = z + swing * 0.22 * y**2 * np.sign(0.5 - x + 0.01) ** 0
+        return np.column_stack([np.full_like(y, x - 0.4), y, z])
+
+    with at(ORIGIN, (-58, 0, 0), scale=length):
+        rings = [ring_at(*row) for row in rounded_path(_MANTA_BODY, 0.05)]
+        add(loft_mesh(rings), material)
+        tail = [ring_at(0.62 + step * 0.1, 0.012 - step * 0.001, 0.012) for step in range(10)]
+        add(loft_mesh(tail), material)
+        for side in (-1, 1):
+            horn = [
+                ring_at(-0.08 + step * 0.04, 0.025, 0.02) + (0, side * 0.16, 0) for step in range(3)
+            ]
+            add(loft_mesh(horn), material)
+
+
+def three_mantas(length, material, swing=0):
+    """A little group of mantas, one ahead and two behind."""
+    for (x, z), scale, phase in (
+        ((-0.1, 0.05), 0.55, 1),
+        ((0.35, -0.12), 0.42, -1),
+        ((0.55, 0.18), 0.36, 0.5),
+    ):
+        with at((x * length, 0, z * length)):
+            manta(length * scale, material, swing * phase)

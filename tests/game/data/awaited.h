@@ -29,13 +29,13 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3-poolTable-puzzle",
                                                  "area3-table-perspectiveClue",
                                                  "area4",
+                                                 "area4-alien",
                                                  "credits"};
 
 inline const std::set<std::string> awaitedItems{
-    "boltCutters", "capsule",    "capsuleWithGlowsticks",
-    "cctvCamera",  "divingSuit", "glowsticks",
-    "key2",        "key3",       "key4",
-    "spanner",     "token",      "wheel",
-    "wire8"};
+    "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",
+    "cctvCamera", "divingSuit",  "glowsticks", "key2",
+    "key3",       "key4",        "spanner",    "token",
+    "wheel",      "wire8"};
 
 } // namespace test

@@ -1,0 +1,1 @@
+"""Area 4, the Observation Lab."""

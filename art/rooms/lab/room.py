@@ -1,0 +1,331 @@
+"""The Observation Lab: a bay of glass facing the reef, and Pell's instruments round it."""
+
+import numpy as np
+
+from kit import fonts
+from kit.dictaphone import dictaphone
+from kit.fittings import bolts, caged_lamp, gauge, handwheel, indicator, sign
+from kit.geometry import FACE_UP, ORIGIN, circle, rectangle, spread
+from kit.hull import Compartment, Doorway, floor_hatch
+from kit.lettering import lettering
+from kit.materials import (
+    BLACK_PAINT,
+    BRASS,
+    CHROME,
+    COPPER,
+    IRON,
+    PAPER,
+    RED_PAINT,
+    RED_PLASTIC,
+    SIGNAL_AMBER,
+    SIGNAL_GREEN,
+    STEEL,
+    TUNGSTEN,
+    WARM_WHITE,
+    WOOD,
+    YELLOW_PAINT,
+    ALARM_RED,
+    Plain,
+    Worn,
+)
+from kit.pipework import hanging_cable, pipe
+from kit.pneumatic import glowsticks, tube_station
+from kit.scene import add, area_light, at, camera, part, point_light, shadowless, spot_light
+from kit.sea import kelp, rock
+from kit.shapes import box, box_mesh, cylinder, dome, lathe, ring, slab, tube
+from rooms.lab.jar import jar
+from rooms.lab.palette import (
+    CONSOLE,
+    ENAMEL,
+    FRAMING,
+    PLATING,
+    RUBBER_FLOOR,
+    SEA_BLUE,
+    WATER,
+)
+
+COMPARTMENT = Compartment(9, 6, 3.3, 0.6, PLATING, FRAMING)
+PANE = Doorway(1.2, 1.7, 0.12)
+PANES = {1: -1.4, 2: 0, 3: 1.4}
+PANE_Z = 1.95
+INNER_DOOR = Doorway(0.9, 1.8, 0.3)
+DOOR_X, DOOR_Z = 2.85, 1.0
+DOOR_OPEN_DEGREES = 100
+#: How many lamps the control panels have, in two rows.
+PANEL_LAMPS = 14
+PANEL_BUTTONS = 6
+LID_OPEN_DEGREES = -105
+_HATCH = (0.2, -1.75, 0)
+_LAMP_COLOURS = (SIGNAL_GREEN, SIGNAL_AMBER, ALARM_RED, (0.2, 0.5, 1))
+
+
+def lab():
+    openings = [PANE.outline(0.02) + (x, PANE_Z) for x in PANES.values()]
+    openings.append(INNER_DOOR.outline(0.02) + (DOOR_X, DOOR_Z))
+    COMPARTMENT.shell(openings, ribs=(0.06, 3.0))
+    _floor()
+    _bay()
+    with at((0, -0.05, 0)):
+        _control_panels()
+    with at((DOOR_X, 0, DOOR_Z)):
+        _inner_door()
+    with at((3.95, -0.02, 1.45)):
+        _wire_panel()
+    with at((2.05, -0.3, 0)):
+        _stool()
+    with at((-3.1, 0, 1.35)):
+        tube_station("station", "G", rise=2.0, drop=1.4)
+    with at((-3.1, -0.01, 2.2)), part("poster"):
+        box(ORIGIN, (0.34, 0.004, 0.26), PAPER, 0.001)
+        lettering("?", (0, -0.003, 0), 0.09, RED_PAINT, fonts.POSTER)
+        for x, z in circle(0.095, 7):
+            lettering("o", (x, -0.003, z * 0.8), 0.03, BLACK_PAINT, fonts.POSTER)
+    with at((-2.4, -0.02, 1.4)):
+        _cabinet()
+    with at((-2.55, -0.45, 0)):
+        _sea_chest()
+    _ladder()
+    _pipes()
+    with at((-1.1, -2.75, 0)):
+        jar()
+    with at(_HATCH):
+        _floor_hatch()
+    with at((1.6, -2.45, 0), (0, 0, -8)):
+        _desk()
+    _lights()
+    camera("room", (0, -5.9, 1.7), (0, -0.5, 1.25), view_height=4.7)
+
+
+def _floor():
+    add(box_mesh((9, 6, 0.02), 0.002), RUBBER_FLOOR, (0, -3, -0.01))
+    for x in spread(9, 1.0):
+        box((x, -3, 0.001), (0.012, 6, 0.002), IRON, 0.0005)
+
+
+def _bay():
+    for number, x in PANES.items():
+        with at((x, 0, PANE_Z)):
+            with part(f"window {number}"):
+                PANE.moulding([(0.12, 0), (0.12, 0.04), (0.05, 0.04)], FRAMING)
+                PANE.moulding([(0.06, 0), (0.06, 0.07), (0, 0.07), (0, -0.05)], STEEL)
+                bolts(circle(1, 16) * (0.66, 0.91), 0.012, -0.07)
+            with part(f"pane {number}", hidden=True):
+                slab((0, 0.06, 0), PANE.outline(-0.004), 0.001, BLACK_PAINT)
+            with part(f"sea light {number}"):
+                area_light((0, -0.2, 0.4), (-x, -2, -1.4), SEA_BLUE, 60, size=1.0)
+    _reef()
+
+
+def _reef():
+    """Long smooth ridges, too regular for rock, and the station's two anchor chains."""
+    random = np.random.default_rng(44)
+    with shadowless():
+        box((0, 14, 1), (30, 0.1, 16), WATER)
+        for number in range(9):
+            kelp(
+                (random.uniform(-3, 3), random.uniform(1.5, 4), -0.3),
+                random.uniform(0.8, 1.6),
+                WATER,
+                random,
+                0.2,
+            )
+        motes = [
+            (random.uniform(-3, 3), random.uniform(0.3, 3), random.uniform(0.6, 3.2))
+            for _ in range(300)
+        ]
+        add(box_mesh((0.005,) * 3).repeated(motes), Plain((0.3, 0.8, 0.8), glow=0.9))
+        for number, x in enumerate(np.linspace(-7, 7, 8)):
+            size = np.array((2.2, 1.4, 0.6)) * (1 + number % 3 * 0.3)
+            centre = (x, 5 + number % 2 * 2.5, -0.2 + number % 3 * 0.3)
+            rock(centre, size * (1.8, 1, 1.1), WATER, 70 + number, roughness=0.04)
+        for x in (-0.9, 1.1):
+            tube([(x, 1.2, 3.4), (x * 1.6, 4, 1.4), (x * 2.2, 6.5, 0.3)], 0.035, WATER, 0.5)
+
+
+def _control_panels():
+    with part("control panels"):
+        body = [(-2.1, 0), (2.1, 0), (2.1, 0.8), (1.9, 1.05), (-1.9, 1.05), (-2.1, 0.8)]
+        slab((0, 0.5, 0), body, 0.5, CONSOLE)
+        with at((0, -0.15, 0.92), (-30, 0, 0)):
+            box(ORIGIN, (3.8, 0.03, 0.28), CONSOLE, 0.01)
+        for x in spread(4, 0.9):
+            box((x, -0.005, 0.4), (0.8, 0.01, 0.6), ENAMEL, 0.01)
+            bolts(rectangle(0.74, 0.54, (x, 0.4)), 0.006, -0.012)
+    lamps = spread(PANEL_LAMPS // 2, 0.16)
+    for row, z in enumerate((0.97, 0.9)):
+        for column, x in enumerate(lamps):
+            number = row * len(lamps) + column + 1
+            colour = _LAMP_COLOURS[(column + row * 2) % len(_LAMP_COLOURS)]
+            with at((x - 0.1, -0.18 - row * 0.04, z), (-30, 0, 0)):
+                indicator(ORIGIN, 0.016, colour, f"panel lamp {number}")
+    for number, x in enumerate(spread(PANEL_BUTTONS, 0.12), 1):
+        with at((x + 0.2, -0.02, 0.62)):
+            with part(f"panel button {number}"):
+                cylinder((0, -0.01, 0), 0.03, 0.03, RED_PLASTIC if number == 1 else STEEL)
+            with part(f"panel button {number} lit", hidden=True):
+                cylinder((0, -0.011, 0), 0.031, 0.031, Plain((1, 0.5, 0.2), glow=4))
+    with at((-1.45, -0.02, 0.55)), part("sonar"):
+        cylinder(ORIGIN, 0.25, 0.04, STEEL)
+        cylinder((0, -0.04, 0), 0.22, 0.004, Plain((0.01, 0.06, 0.04), glow=0.4))
+        for number in range(1, 6):
+            ring((0, -0.045, 0), number * 0.04, 0.0015, Plain((0.1, 0.8, 0.4), glow=2))
+        for letter, (x, z) in zip("NESW", ((0, 0.23), (0.23, 0), (0, -0.23), (-0.23, 0))):
+            lettering(
+                letter, (x * 1.06, -0.045, z * 1.06), 0.03, Plain((0.8, 0.9, 0.8)), fonts.SIGN
+            )
+    with at((1.5, -0.02, 0.55)), part("charger"):
+        box(ORIGIN, (0.4, 0.1, 0.3), BLACK_PAINT, 0.015)
+        box((0, -0.05, 0.04), (0.3, 0.02, 0.12), IRON, 0.005)
+        sign("CHARGER", (0, -0.055, -0.1), (0.2, 0.04), 0.022)
+        indicator((0.15, -0.05, 0.1), 0.01, SIGNAL_GREEN, "charger lamp")
+    with at((1.5, -0.09, 0.6)), part("charger dictaphone", hidden=True):
+        box(ORIGIN, (0.21, 0.04, 0.12), Worn((0.05, 0.05, 0.05)), 0.008)
+
+
+def _inner_door():
+    with part("doorway"):
+        INNER_DOOR.frame()
+    with part("door lamp glow", hidden=True):
+        point_light((0, -0.4, 1.15), ALARM_RED, 12, radius=0.05, halo=0.5)
+        dome((0, -0.08, 1.15), 0.05, 0.04, Plain(ALARM_RED, glow=8))
+    with part("door lamp online", hidden=True):
+        dome((0, -0.081, 1.15), 0.051, 0.041, Plain(SIGNAL_GREEN, glow=8))
+        point_light((0, -0.4, 1.15), SIGNAL_GREEN, 8, radius=0.05, halo=0.5)
+    dome((0, -0.075, 1.15), 0.05, 0.04, Plain((0.08, 0.01, 0.01), 0.2))
+    with at((-INNER_DOOR.width / 2 - 0.02, -0.08, 0)), part("inner door"):
+        with at((INNER_DOOR.width / 2 + 0.02, 0, 0)):
+            slab(ORIGIN, INNER_DOOR.outline(0.05), 0.06, YELLOW_PAINT)
+            bolts(INNER_DOOR.outline(-0.02)[::6], 0.012, -0.07)
+            handwheel((0, -0.08, 0), 0.18, RED_PAINT)
+    with at((0, 0.6, -DOOR_Z)):
+        box((0, 0.5, 1.2), (1.0, 1.2, 2.4), YELLOW_PAINT)
+        point_light((0, 0.4, 2.0), (1, 0.85, 0.5), 20, radius=0.1)
+
+
+def _wire_panel():
+    with part("wire panel"):
+        box(ORIGIN, (0.46, 0.05, 0.62), Worn((0.3, 0.32, 0.3), metallic=0.6), 0.01)
+        sign("PLAN: SEE WINDOW F", (0, -0.027, 0.25), (0.36, 0.05), 0.024)
+        box((0, -0.027, -0.03), (0.38, 0.004, 0.2), YELLOW_PAINT, 0.002)
+        for x in spread(6, 0.055):
+            for z in (-0.11, -0.17, 0.05, 0.11):
+                cylinder((x, -0.03, z), 0.01, 0.008, IRON)
+    hanging_cable([(0, 0, 0.3), (-0.4, -0.01, 0.5), (-0.75, -0.01, 0.4)], 0.08)
+
+
+def _stool():
+    with part("stool"):
+        cylinder((0, 0, 0.86), 0.17, 0.04, WOOD, FACE_UP)
+        for x, y in circle(0.14, 3):
+            tube([(x, y, 0), (x * 0.6, y * 0.6, 0.86)], 0.012, STEEL)
+        ring((0, 0, 0.3), 0.11, 0.008, STEEL, FACE_UP)
+    with at((0, -0.02, 0.91), FACE_UP):
+        dictaphone("stool dictaphone", "10", "pell")
+
+
+def _cabinet():
+    with part("cabinet"):
+        box((0, 0.1, 0), (0.52, 0.2, 0.75), ENAMEL, 0.015)
+        box((0, -0.001, 0), (0.46, 0.004, 0.69), BLACK_PAINT, 0.002)
+        sign("TUBE SPARES", (0, -0.01, 0.43), (0.34, 0.05), 0.024)
+    with at((-0.24, -0.01, 0)), part("cabinet door"):
+        with at((0.24, 0, 0)):
+            box((0, -0.012, 0), (0.48, 0.024, 0.71), ENAMEL, 0.012)
+            for x, z in circle(0.17, 7):
+                cylinder((x, -0.03, z + 0.0), 0.032, 0.012, BLACK_PAINT)
+                box((x, -0.042, z), (0.008, 0.004, 0.05), BRASS, 0.001)
+            cylinder((0, -0.03, 0), 0.05, 0.01, BRASS)
+    with part("cabinet inside", hidden=True):
+        hanging_cable([(-0.15, 0.05, 0.1), (0.15, 0.05, 0.1)], 0.1, 0.014, RED_PAINT)
+
+
+def _sea_chest():
+    with part("sea chest"):
+        box((0, 0, 0.22), (0.8, 0.45, 0.44), WOOD, 0.02)
+        for x in (-0.3, 0.3):
+            box((x, -0.226, 0.22), (0.05, 0.004, 0.44), BRASS, 0.002)
+        sign("M. AUNE", (0, -0.23, 0.3), (0.22, 0.05), 0.025)
+    with at((0, 0.225, 0.44)), part("chest lid"):
+        box((0, -0.225, 0.02), (0.82, 0.46, 0.04), WOOD, 0.015)
+
+
+def _ladder():
+    """Up through the deckhead to the wardroom."""
+    with at((-3.72, -0.2, 0)), part("ladder"):
+        for x in (-0.22, 0.22):
+            tube([(x, 0, 0), (x, 0, 3.3)], 0.022, STEEL)
+        for z in np.arange(0.25, 3.3, 0.3):
+            tube([(-0.22, 0, z), (0.22, 0, z)], 0.015, STEEL)
+    with at((-3.72, -0.5, 3.29)):
+        lathe(ORIGIN, [(0.42, 0), (0.42, 0.03), (0.36, 0.03)], YELLOW_PAINT, FACE_UP)
+
+
+def _floor_hatch():
+    with part("floor hatch"):
+        floor_hatch(ORIGIN, 0.3, STEEL, "hatch lid", blind=True)
+    with at((0.62, 0.1, 0)), part("hatch button"):
+        cylinder(ORIGIN, 0.05, 0.7, IRON, FACE_UP)
+        cylinder((0, 0, 0.7), 0.05, 0.04, RED_PLASTIC, FACE_UP)
+    with part("hatch glowsticks", hidden=True), at((0, 0, 0.02)):
+        glowsticks()
+        point_light((0, 0, 0.1), (0.25, 1, 0.12), 6, radius=0.05)
+
+
+def _desk():
+    with part("desk"):
+        box((0, 0, 0.74), (1.4, 0.7, 0.04), WOOD, 0.01)
+        for x, y in rectangle(1.3, 0.6):
+            tube([(x, y, 0), (x, y, 0.72)], 0.02, STEEL)
+    with at((-0.2, -0.05, 0.762)), part("crossword"):
+        box(ORIGIN, (0.42, 0.3, 0.002), PAPER, 0.001)
+        for x in spread(12, 0.028):
+            for y in spread(7, 0.028):
+                box(
+                    (x, y + 0.03, 0.002),
+                    (0.024, 0.024, 0.001),
+                    BLACK_PAINT if (x * 100 + y * 70) % 3 < 1 else PAPER,
+                    0.0002,
+                )
+    with at((0.4, 0.15, 0.76)), part("question screen"):
+        box((0, 0, 0.13), (0.32, 0.2, 0.26), CONSOLE, 0.015, (-10, 0, 0))
+        box(
+            (0, -0.1, 0.15),
+            (0.26, 0.004, 0.18),
+            Plain((0.05, 0.3, 0.15), glow=1.2),
+            0.002,
+            (-10, 0, 0),
+        )
+
+
+def _pipes():
+    for z, radius, material in ((3.0, 0.07, STEEL), (2.86, 0.035, COPPER)):
+        pipe([(-4.4, -0.16, z), (4.4, -0.16, z)], radius, material)
+    pipe([(-4.3, -0.12, 3.0), (-4.3, -0.12, 0)], 0.05, STEEL)
+    pipe(
+        [(3.55, -0.12, 3.0), (3.55, -0.12, 2.0), (3.75, -0.12, 1.8), (3.75, -0.12, 0)], 0.04, COPPER
+    )
+    for x in (-2.1, 2.1):
+        hanging_cable([(x, -0.2, 2.95), (x * 0.6, -0.25, 2.95), (x * 0.2, -0.2, 2.95)], 0.12)
+    with part("depth gauge"):
+        gauge((-2.45, -0.01, 2.35), 0.1, 41, unit="FATHOMS")
+
+
+def _lights():
+    for x, z in ((-2.95, 2.5), (2.1, 2.45), (3.95, 2.4)):
+        with part(f"wall lamp {x}"):
+            caged_lamp((x, -0.18, z), 22)
+    with part("room lights"):
+        spot_light((0, -4.5, 3.1), (0, -1.2, 0.6), WARM_WHITE, 260, cone=90, halo=0.25)
+        spot_light((-2.5, -3.5, 3.0), (-1.8, -2.2, 0.9), TUNGSTEN, 80, cone=50, halo=0.25)
+    with part("desk lamp"):
+        point_light((2.0, -3.1, 1.4), TUNGSTEN, 25, radius=0.06)
+    with part("left light"):
+        spot_light((-2.6, -2.8, 3.0), (-3.0, -0.2, 1.2), WARM_WHITE, 70, cone=45, halo=0.25)
+    with part("fill light"):
+        area_light((0, -5.6, 2.6), (0, -1, 0.5), (0.35, 0.6, 0.8), 110, size=3)
+    with at((0, -2.2, 3.15)), part("flicker lamp"):
+        box(ORIGIN, (1.1, 0.14, 0.05), ENAMEL, 0.01)
+    with part("flicker light", hidden=True), at((0, -2.2, 3.1)):
+        with shadowless():
+            tube([(-0.5, 0, 0), (0.5, 0, 0)], 0.02, Plain((0.8, 1, 0.9), glow=9))
+        point_light((0, 0, -0.1), (0.8, 1, 0.9), 60, radius=0.1, halo=0.5)

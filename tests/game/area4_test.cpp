@@ -1,0 +1,237 @@
+#include "engine/base/json.h"
+#include "game/stages/area4/alien/flags.h"
+#include "tests/game/scripts/script_rig.h"
+#include "zarn/core/core.h"
+#include "zarn/flags/flags.h"
+#include "zarn/inventory/inventory.h"
+#include "zarn/props/animation.h"
+#include "zarn/stage/stage.h"
+#include "zarn/theatre/theatre.h"
+
+#include <fmt/core.h>
+
+namespace test {
+namespace {
+
+using adventure::zarn;
+using engine::Json;
+
+/// The lab with every prop that its script reads, as squares and half-second animations.
+class Lab : public testing::Test, public ScriptRig {
+protected:
+    static constexpr int controls = 4;
+
+    void visit(std::string_view setup = {}) {
+        addStage("area4", {"stage", "capsule"},
+                 {"capsule",
+                  "glowsticks",
+                  "glow",
+                  "button",
+                  "button",
+                  "cupboardOpen",
+                  "doorOnline",
+                  "doorOfflineGlow",
+                  "doorOpen",
+                  "hatchOpen",
+                  "hatchOpenGlowsticks",
+                  "dictaphone",
+                  "lightFlicker",
+                  "batteryLight",
+                  "batteryLight",
+                  "sliderPuzzle",
+                  "control",
+                  "control",
+                  "control",
+                  "control"},
+                 {"alien", "sharkAnim1", "sharkAnim2", "mantaRaysAnim2", "mantaRayAnim1",
+                  "mantaRayAnim2"});
+        const std::string file = "game/stages/area4/stage.cfg";
+        Json data = Json::parse(resources.read(file));
+        for (Json& prop : data["props"]) {
+            if (prop["id"] == "control") prop["isControl"] = true;
+        }
+        resources.write(file, data.dump());
+        play(std::string(setup));
+        play("goto area4\nwait 50");
+    }
+
+    static double alpha(std::string_view id) { return stage().getProp(id).getAlpha(); }
+    static int countShown(std::string_view id) {
+        return stage().getProps(id).where(std::mem_fn(&adventure::Prop::isVisible)).size();
+    }
+};
+
+TEST_F(Lab, TheInnerDoorShowsItsPowerOnlyWhileItIsShut) {
+    struct Case {
+        const char* flags;
+        bool isOpen, isOnline, isBlinking;
+    };
+    for (const auto& [flags, isOpen, isOnline, isBlinking] : {
+             Case{"", false, false, true},
+             Case{"set game-stages-area4-door-doorOnline true", false, true, false},
+             Case{"set game-stages-area4-door-doorOpen true", true, false, false},
+             Case{"set game-stages-area4-door-doorOpen true\n"
+                  "set game-stages-area4-door-doorOnline true",
+                  true, false, false},
+         }) {
+        SCOPED_TRACE(flags);
+        play("goto elsewhere\nset game-stages-area4-door-doorOpen false\n"
+             "set game-stages-area4-door-doorOnline false");
+        visit(flags);
+        EXPECT_EQ(isShown("doorOpen"), isOpen);
+        EXPECT_EQ(isShown("doorOnline"), isOnline);
+        EXPECT_EQ(isShown("doorOfflineGlow"), isBlinking);
+        if (!isBlinking) continue;
+        // Lit for a second with its warning, then dark for a second.
+        wait(1000ms);
+        EXPECT_EQ(alpha("doorOfflineGlow"), 1);
+        EXPECT_TRUE(isPlaying("area4-doorOffline"));
+        wait(1000ms);
+        EXPECT_LT(alpha("doorOfflineGlow"), 0.05);
+    }
+}
+
+TEST_F(Lab, TheFloorHatchShowsItsGlowsticksOnlyWhenItIsOpen) {
+    struct Case {
+        const char* flags;
+        bool isOpen, isLit;
+    };
+    for (const auto& [flags, isOpen, isLit] : {
+             Case{"", false, false},
+             Case{"set game-stages-area4-floorHatch-hatchOpen true", true, false},
+             Case{"set game-stages-area4-hatch-glowsticksPlaced true", false, false},
+             Case{"set game-stages-area4-floorHatch-hatchOpen true\n"
+                  "set game-stages-area4-hatch-glowsticksPlaced true",
+                  false, true},
+         }) {
+        SCOPED_TRACE(flags);
+        play("goto elsewhere\nset game-stages-area4-floorHatch-hatchOpen false\n"
+             "set game-stages-area4-hatch-glowsticksPlaced false");
+        visit(flags);
+        EXPECT_EQ(isShown("hatchOpen"), isOpen);
+        EXPECT_EQ(isShown("hatchOpenGlowsticks"), isLit);
+    }
+}
+
+TEST_F(Lab, TheCapsuleBlinksAtStationGAndNowhereElse) {
+    visit("set capsuleLocation \"g\"\nset glowsticksInCapsule true");
+    EXPECT_TRUE(isShown("glowsticks"));
+    EXPECT_FALSE(isShown("capsule"));
+    int lit = 0;
+    for (int step = 0; step < 4; ++step, wait(500ms)) lit += isShown("glow") ? 1 : 0;
+    EXPECT_EQ(lit, 2);
+
+    play("goto elsewhere\nset capsuleLocation \"d\"");
+    visit();
+    for (int step = 0; step < 4; ++step, wait(500ms)) {
+        EXPECT_FALSE(isShown("capsule") || isShown("glowsticks") || isShown("glow"));
+    }
+}
+
+TEST_F(Lab, SilencedPanelsStillBlinkWithoutABeep) {
+    visit("set controlPanelBeepNoisesDiabled true");
+    std::set<int> shownCounts;
+    for (int step = 0; step < 60; ++step, wait(50ms)) {
+        shownCounts.insert(countShown("control"));
+        ASSERT_FALSE(isPlaying("area4-panelBeep"));
+    }
+    EXPECT_GT(shownCounts.size(), 2u) << "the lamps go on and off of their own accord";
+    EXPECT_EQ(alpha("button"), stage().getProps("button")[1].getAlpha());
+    EXPECT_LT(alpha("button"), 0.05) << "the panel's buttons are lit only in their close-up";
+}
+
+TEST_F(Lab, OneCreatureOfEachCyclePassesAtATimeAndEachHasItsTurn) {
+    visit();
+    const std::vector<std::vector<std::string>> cycles{
+        {"sharkAnim1", "sharkAnim2", "mantaRaysAnim2"}, {"mantaRayAnim1", "mantaRayAnim2"}};
+    std::set<std::string> seen;
+    for (int step = 0; step < 450; ++step, wait(100ms)) {
+        for (const auto& cycle : cycles) {
+            int shown = 0;
+            for (const std::string& id : cycle) {
+                if (!isShown(id)) continue;
+                ++shown;
+                seen.insert(id);
+            }
+            ASSERT_LE(shown, 1) << "at " << step * 100 << " ms";
+        }
+    }
+    EXPECT_EQ(seen.size(), 5u) << "each creature crosses within three waits of the first";
+}
+
+TEST_F(Lab, TheTubeOverheadFlickersInBursts) {
+    visit();
+    std::set<double> alphas;
+    for (int step = 0; step < 200; ++step, wait(10ms)) alphas.insert(alpha("lightFlicker"));
+    EXPECT_TRUE(alphas.contains(0.25));
+    EXPECT_TRUE(alphas.contains(0.01));
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// The jar's lid, with its five rings, and the jar it opens.
+class JarLock : public testing::Test, public ScriptRig {
+protected:
+    void SetUp() override {
+        addStage("area4-alien", {"stage", "tamsel"}, {"lid", "open"}, {"alien"});
+        addStage("area4-alien-puzzle", {"stage", "tamsel"},
+                 {"ring", "ring", "ring", "ring", "ring"});
+        const std::string file = "game/stages/area4/alien/puzzle/stage.cfg";
+        Json data = Json::parse(resources.read(file));
+        int index = 0;
+        for (Json& prop : data["props"]) prop["index"] = ++index;
+        resources.write(file, data.dump());
+        play("goto area4-alien-puzzle");
+    }
+
+    /// Each note is the rings touched together, and a pause after it.
+    void sound(std::initializer_list<std::initializer_list<int>> notes) {
+        for (const auto& note : notes) {
+            for (const int ring : note) play(fmt::format("click prop:ring[index={}]", ring));
+            wait(2100ms);
+        }
+    }
+    static bool isOpen() { return zarn->flags().get(game::area4::jarOpen).value_or(false); }
+};
+
+TEST_F(JarLock, TheCallOpensTheJarAfterAnyWrongNotesAndInAnyOrderWithinANote) {
+    sound({{5}, {1, 2}, {3, 1}, {5, 4, 2}});
+    EXPECT_FALSE(isOpen());
+    sound({{5}, {4, 1, 2}});
+    EXPECT_TRUE(isOpen()) << "the last four notes are the call";
+    play("wait 6000\nexpect stage area4-alien");
+}
+
+TEST_F(JarLock, ALateTouchJoinsTheEndingNoteAndItsOwnPauseAddsNoEmptyOne) {
+    sound({{1, 3, 3}});
+    // Rings 4 and 5, touched as the others come back, join ring 2's note.
+    play("click prop:ring[index=2]\nwait 1700\nclick prop:ring[index=4]\nclick prop:ring[index=5]");
+    wait(2100ms);
+    sound({{5}});
+    EXPECT_FALSE(isOpen());
+    sound({{1, 2, 4}});
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(JarLock, OsselComesWithBothWiresOnceTheJarIsOpen) {
+    // Tamsel has her say first.
+    play("goto area4-alien\nsettle\nclick prop:alien\nwait 100");
+    EXPECT_FALSE(zarn->inventory().hasItemBeenPickedUp("alien")) << "the jar is shut";
+    EXPECT_TRUE(isPlaying("area4-alien"));
+
+    play("set game-stages-area4-alien-jarOpen true\ngoto area4-alien\nwait 100");
+    EXPECT_FALSE(isShown("lid"));
+    play("click prop:alien\nwait 100");
+    play("expect item alien\nexpect item wire5\nexpect item wire6");
+    EXPECT_FALSE(isPlaying("area4-alien"));
+    play("goto elsewhere\ngoto area4-alien\nwait 100");
+    EXPECT_FALSE(isShown("alien"));
+    EXPECT_FALSE(isPlaying("area4-alien"));
+}
+
+} // namespace
+} // namespace test
