@@ -3,10 +3,10 @@
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, show, turn
 from pictures.props import UNLIT, Hotspot, Overlay
-from pictures.stage import OWN_SCRIPT, Stage, shared_script
+from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location
 from rooms.quarters.room import SWITCH_THROW_DEGREES, SWITCHES, quarters
-from stages.common import TAMSEL, thing
+from stages.common import TAMSEL, dictaphone_props, thing
 
 BUNK_DOOR_OPEN = [turn("bunk door", z=-70)]
 BATH_DOOR_OPEN = [turn("bath door", z=-70)]
@@ -107,4 +107,64 @@ arcade = Stage(
     ],
 )
 
-PICTURES = [room, arcade, Location("area3", "Quarters", room, shown=["insertCoin"])]
+table = Stage(
+    "area3-table",
+    quarters,
+    "table",
+    setting=[
+        *CLOSE_UP,
+        dim("corridor light", 0),
+        show("table light"),
+        show("table dictaphone light"),
+    ],
+    samples=14,
+    scripts=[OWN_SCRIPT, shared_script("dictaphone", recording=6), TAMSEL],
+    props=[
+        Overlay("off", [show("monitor dead")], reach=4),
+        Overlay("perspectiveClue", [show("monitor mobile")], reach=4),
+        Hotspot("cctvMonitor", "monitor", name="monitor", verb="lookAt"),
+        thing("book chair", "books", "Crosswords, all finished, all in red biro."),
+        *dictaphone_props("table dictaphone"),
+        way_to(
+            "dietaryPreferences", "diet sheet", "diet sheet", "read", "table-dietaryPreferences"
+        ),
+    ],
+)
+
+ON_TABLE = [*CLOSE_UP, dim("corridor light", 0), show("table light")]
+
+diets = Stage(
+    "area3-table-dietaryPreferences",
+    quarters,
+    "diets",
+    setting=ON_TABLE,
+    samples=12,
+    scripts=[close_up_script("area3-table")],
+    props=[
+        thing(
+            "diet sheet",
+            "diet sheet",
+            "Lusk's list of who won't eat what. One pot has to please everyone.",
+        ),
+        way_to("postIt", "diet note", "note", "read", "table-dietaryPreferences-postIt"),
+    ],
+)
+
+diets_note = Stage(
+    "area3-table-dietaryPreferences-postIt",
+    quarters,
+    "diets note",
+    setting=ON_TABLE,
+    samples=12,
+    scripts=[close_up_script("area3-table-dietaryPreferences")],
+    props=[thing("diet note", "note", "Second thoughts, in the same green pen.")],
+)
+
+PICTURES = [
+    room,
+    arcade,
+    table,
+    diets,
+    diets_note,
+    Location("area3", "Quarters", room, shown=["insertCoin"]),
+]

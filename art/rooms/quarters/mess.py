@@ -12,7 +12,6 @@ from kit.materials import (
     CHROME,
     CREAM_PAINT,
     IRON,
-    PAPER,
     RED_PLASTIC,
     STEEL,
     WHITE_PAINT,
@@ -21,9 +20,10 @@ from kit.materials import (
     Printed,
 )
 from kit.furniture import mug
-from kit.paper import screen_bezel, screen_picture
+from kit.paper import screen_bezel, screen_picture, sheet
 from kit.scene import area_light, at, camera, part, shadowless, spot_light
 from kit.shapes import ball, box, cylinder, lathe, ring, slab, surface, tube
+from rooms.quarters import papers
 from rooms.quarters.palette import ARCADE_PINK, BAIZE, GINGHAM, MAGENTA, MAHOGANY
 
 TABLE_SIZE = (1.9, 0.86, 0.74)
@@ -35,6 +35,7 @@ _BOOK_COLOURS = ((0.3, 0.05, 0.03), (0.05, 0.12, 0.3), (0.45, 0.35, 0.05), (0.06
 
 
 def _chair(turn, seed):
+    """Chrome and vinyl. Its back is at +y, away from the table when `turn` is 0 on the far side."""
     with at(turn=(0, 0, turn)):
         for x, y in rectangle(0.36, 0.36):
             cylinder((x, y, 0), 0.016, 0.44, CHROME, FACE_UP, sides=10)
@@ -141,20 +142,26 @@ def dining_table(dictaphone):
         cylinder((0.05, 0.02, 0), 0.05, 0.1, Plain((0.8, 0.7, 0.2), 0.3), FACE_UP)
         with at((-0.3, 0.05, 0)):
             mug(RED_PLASTIC)
-        with part("diet sheet"):
-            box((0.38, -0.02, 0.002), (0.21, 0.29, 0.002), PAPER, 0.0005, (0, 0, 8))
-            box((0.43, -0.09, 0.004), (0.07, 0.07, 0.001), Plain((0.9, 0.8, 0.1)), 0.0005)
+        with at((0.3, 0.0, 0.001), (-90, 0, 8)), part("diet sheet"):
+            sheet(ORIGIN, papers.diets(), 0.21, curl=0.004)
+            with part("diet note"):
+                sheet((0.055, -0.002, -0.09), papers.diets_note(), 0.075, (0, -12, 0), curl=0.006)
+            camera("diets", (0, -0.42, -0.06), ORIGIN, view_height=0.33)
+            camera("diets note", (0.055, -0.16, -0.11), (0.055, 0, -0.09), view_height=0.1)
         with at((width / 2 - 0.2, -0.02, 0), (0, 0, -10)):
             monitor()
         with at((-0.62, -0.02, 0)):
             dictaphone()
+    camera("table", (0.25, -1.25, 1.6), (0.2, 0, height), view_height=0.95)
+    with part("table light", hidden=True):
+        area_light((0.4, -0.8, 1.9), (0.2, 0, height), (1, 0.85, 0.65), 22, size=0.8)
     for number, (x, y, turn) in enumerate(
-        [(-0.6, 1, 180), (0, 1, 180), (0.6, 1, 180), (-0.6, -1, 0), (0, -1, 0)]
+        [(-0.6, 1, 0), (0, 1, 0), (0.6, 1, 0), (-0.6, -1, 180), (0, -1, 180)]
     ):
         with at((x, y * (depth / 2 + 0.12), 0)):
             _chair(turn, number)
     with at((0.6, -(depth / 2 + 0.12), 0)), part("book chair"):
-        _chair(0, 5)
+        _chair(180, 5)
         for level, colour in enumerate([*_BOOK_COLOURS, _BOOK_COLOURS[1]]):
             size = (0.24 - level % 3 * 0.02, 0.17, 0.045)
             box(

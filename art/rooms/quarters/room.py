@@ -130,7 +130,7 @@ def cupboard():
     with part("cupboard"):
         box((0, -0.15, 0.3), (1.7, 0.3, 0.72), CREAM_PAINT, 0.015)
         box((0, -0.305, 0.3), (1.62, 0.012, 0.64), Plain((0.55, 0.42, 0.2), 0.4), 0.004)
-        sign("EAT WHAT YOU'RE GIVEN", (0, -0.311, 0.56), (0.62, 0.06), 0.026)
+        sign("ONE POT", (0, -0.311, 0.56), (0.42, 0.07), 0.04)
         for number, x in enumerate(spread(SWITCHES, 0.155), 1):
             with at((x, -0.312, 0.28)):
                 box((0, 0, 0.1), (0.12, 0.004, 0.12), Plain((0.9, 0.87, 0.75), 0.6), 0.002)
