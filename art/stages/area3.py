@@ -160,11 +160,31 @@ diets_note = Stage(
     props=[thing("diet note", "note", "Second thoughts, in the same green pen.")],
 )
 
+kitchen = Stage(
+    "area3-kitchen",
+    quarters,
+    "galley",
+    setting=[*CLOSE_UP, show("galley close light"), dim("bunting light", 0)],
+    samples=14,
+    scripts=[OWN_SCRIPT],
+    props=[
+        *switch_props(),
+        thing(
+            "chopping board",
+            "carrot",
+            "Half a carrot, chopped mid-stroke. The knife's still by it.",
+        ),
+        Hotspot("cabinet", "cupboard", name="cupboard", verb="lookAt"),
+        way_to("dictaphone", "galley dictaphone", "dictaphone", "lookAt", "kitchen-dictaphone"),
+    ],
+)
+
 PICTURES = [
     room,
     arcade,
     table,
     diets,
     diets_note,
+    kitchen,
     Location("area3", "Quarters", room, shown=["insertCoin"]),
 ]

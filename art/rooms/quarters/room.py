@@ -110,7 +110,10 @@ def _galley():
             with at((0, 0, 1.55)):
                 cupboard()
     for x, hook in zip((-0.95, -0.75, 0.8, 1.0), (0.16, 0.12, 0.14, 0.11)):
-        cylinder((x, depth - 0.2, 1.6 - hook), hook, 0.05, COPPER, (90, 0, 0), sides=24)
+        cylinder((x, depth - 0.02, 1.3 - hook), hook, 0.05, COPPER, sides=24)
+    camera("galley", (0.15, -0.9, 1.75), (0, depth, 1.35), view_height=1.8)
+    with part("galley close light", hidden=True):
+        area_light((0.5, 0.3, 2.2), (0, depth, 1.2), WARM_WHITE, 30, size=0.9)
     with part("galley light"):
         point_light((0, depth * 0.45, 2.25), WARM_WHITE, 45, radius=0.12, halo=0.3)
 
@@ -121,8 +124,13 @@ def _counter(width):
     for x in spread(4, 0.62):
         box((x, -0.605, 0.5), (0.56, 0.01, 0.7), STEEL, 0.006)
         box((x, -0.615, 0.78), (0.2, 0.015, 0.02), CHROME)
-    box((-0.6, -0.3, 0.945), (0.4, 0.28, 0.03), WOOD, 0.006)
-    tube([(-0.7, -0.3, 0.975), (-0.5, -0.32, 0.975)], 0.012, Plain((0.8, 0.3, 0.03), 0.4))
+    with part("chopping board"):
+        box((-0.6, -0.3, 0.945), (0.4, 0.28, 0.03), WOOD, 0.006)
+        tube([(-0.7, -0.3, 0.975), (-0.6, -0.32, 0.975)], 0.012, Plain((0.8, 0.3, 0.03), 0.4))
+        for x in (-0.57, -0.54, -0.51):
+            cylinder((x, -0.32, 0.963), 0.012, 0.006, Plain((0.8, 0.3, 0.03), 0.4), (0, 90, 0))
+    with at((-0.15, -0.3, 0.93), (0, 0, 8)), at(turn=FACE_UP):
+        dictaphone("galley dictaphone", "7", "lusk")
 
 
 def cupboard():
