@@ -1,11 +1,13 @@
 """The quarters: soft furnishings, a galley, brass locks and an arcade cabinet."""
 
-from sound import rooms
+from sound import chance, rooms
 from sound.clip import mix
-from sound.foley.machines import motor
+from sound.foley.fluids import bubbles, rumble
+from sound.foley.machines import buzz, hum, motor
 from sound.foley.solids import BAR, BELL, PLATE, WOOD
-from sound.foley.solids import clatter, click, clunk, ratchet, scrape, strike
-from sound.sound import effect
+from sound.foley.solids import clatter, click, clunk, creak, ratchet, scrape, strike
+from sound.sound import ambience, bed, effect
+from sound.sources import tone
 
 
 @effect("area3-tokenInsert", rooms.FURNISHED, level=-4)
@@ -59,4 +61,32 @@ def cryptex_dial():
         ratchet(0.09, [60, 40], 2400).at(0, -6),
         click(2900).at(0.09, -2),
         strike(WOOD, 900, 0.05).at(0.09, -14),
+    )
+
+
+@ambience("area3-ambience", seconds=48)
+def mess(seconds):
+    """The galley's fridge, the bulbs' buzz and the arcade cabinet, which plays its tune to nobody."""
+
+    def fridge(length):
+        return mix(hum(length).at(0), buzz(length).at(0, -16)).below(900)
+
+    def groan():
+        return rooms.HULL.around(creak(2.2, [20, 45, 40, 18], chance.about(80, 0.3), ring=0.3))
+
+    def jingle():
+        notes = [523, 659, 784, 1047, 784]
+        return mix(
+            *(
+                tone(0.09, [pitch], (1, 0.3)).faded(0.005, 0.05).at(step * 0.11)
+                for step, pitch in enumerate(notes)
+            )
+        )
+
+    return mix(
+        bed(rumble, seconds).below(200).at(0, -6),
+        bed(fridge, seconds).at(0, -19, pan=-0.5),
+        [jingle().band(400, 3000).at(time, -30, pan=0.1) for time in (6, 22, 38)],
+        [groan().below(1000).at(time, -4, chance.between(-0.6, 0.6)) for time in (14, 33)],
+        [bubbles(1.2, 10, 180, 500).below(800).at(time, -14, pan=0.7) for time in (3, 27)],
     )

@@ -1,0 +1,1 @@
+"""Area 3, the quarters: the mess, and what opens off it."""
