@@ -53,7 +53,9 @@ def _ring_radius(number):
 def _lid():
     lathe(ORIGIN, [(0.29, 0), (0.29, -0.07), (0.05, -0.09)], BRASS, FACE_UP)
     for number in range(1, RINGS + 1):
-        ring((0, 0, 0.075), _ring_radius(number), 0.008, Plain((0.12, 0.2, 0.16), glow=0.3), FACE_UP)
+        ring(
+            (0, 0, 0.075), _ring_radius(number), 0.008, Plain((0.12, 0.2, 0.16), glow=0.3), FACE_UP
+        )
     cylinder((0, 0, 0.07), 0.045, 0.03, BLACK_PAINT, FACE_UP)
 
 
