@@ -13,7 +13,7 @@ from rooms.operations.hatch import LID_OPEN_DEGREES
 from rooms.operations.punch import BUTTON_TRAVEL
 from rooms.operations.room import FAN_BLADES, operations
 from stages import area1_screens as screens
-from stages.common import TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
+from stages.common import Area, TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
 
 #: Lights that a close-up cannot see still take their share of its samples.
 CLOSE_UP = [dim("room lights", 0), dim("corridor light", 0), dim("fill light", 0)]
@@ -24,27 +24,14 @@ ON_FLOOR = [*LEFT, dim("desk lamp", 0), dim("sea light 1", 1.5)]
 HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES), show("quarters light")]
 CABINET_OPEN = [turn("cabinet door", z=112)]
 FLAP_OPEN = [turn("flap", x=150)]
-CLOSE_SAMPLES = 14
 #: The fan's blades look the same again after this many frames.
 _FAN_PERIOD = 7
 _FAN_FRAME_NUMBERS = [number for number in range(1, 31) if number != 17]
 
 
-def close_up(name, camera, setting, props, scripts=(OWN_SCRIPT,), **options):
-    return Stage(
-        f"area1-{name}",
-        operations,
-        camera,
-        props,
-        scripts,
-        setting,
-        samples=CLOSE_SAMPLES,
-        **options,
-    )
-
-
-def way_to(id, on, name, verb, stage):
-    return Hotspot(id, on, name=name, verb=verb, stage=f"area1-{stage}")
+_AREA = Area("area1", operations)
+close_up = _AREA.close_up
+way_to = _AREA.way_to
 
 
 def fan_frame(number):

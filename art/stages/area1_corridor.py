@@ -13,7 +13,15 @@ from rooms.corridor.door import SLIDE
 from rooms.corridor.key_box import RINGS, WEEKDAYS, hook_position
 from rooms.corridor.room import corridor
 from rooms.corridor.stores_panel import LAMPS, OPEN_DEGREES
-from stages.common import TAMSEL, battery_light, dictaphone_props, thing, tube_station_stage
+from stages.common import (
+    CLOSE_UP_SAMPLES,
+    Area,
+    TAMSEL,
+    battery_light,
+    dictaphone_props,
+    thing,
+    tube_station_stage,
+)
 
 #: Lights that a close-up cannot see still take their share of its samples.
 CLOSE_UP = [dim("near lamp", 0), dim("fill light", 0), dim("operations light", 0)]
@@ -30,18 +38,12 @@ RIGHT_RUNES = (2, 5, 6, 9, 13, 14)
 RIGHT_LAMPS = (1, 4, 8, 10, 12, 15, 16, 19, 21, 24)
 #: The keys that each weekday's pair of hooks must hold.
 RINGS_BY_DAY = ((4, 7), (8,), (), (9,), (2,))
-CLOSE_SAMPLES = 14
 _SHOCK = "Ouch."
 
 
-def close_up(name, camera, setting, props, scripts=(OWN_SCRIPT, TAMSEL), **options):
-    return Stage(
-        f"area1-{name}", corridor, camera, props, scripts, setting, samples=CLOSE_SAMPLES, **options
-    )
-
-
-def way_to(id, on, name, verb, stage):
-    return Hotspot(id, on, name=name, verb=verb, stage=f"area1-{stage}")
+_AREA = Area("area1", corridor, (OWN_SCRIPT, TAMSEL))
+close_up = _AREA.close_up
+way_to = _AREA.way_to
 
 
 def lit_while_on(id, part, name, index):
@@ -281,7 +283,7 @@ PICTURES = [
         dictaphone_props("ledge dictaphone"),
         [OWN_SCRIPT, shared_script("dictaphone", recording=3)],
         [*ON_LEFT_WALL, show("ledge dictaphone light")],
-        samples=CLOSE_SAMPLES,
+        samples=CLOSE_UP_SAMPLES,
     ),
     Location("area1-corridor", "Corridor", room, shown=["frontDoorClosed"]),
     Solution(

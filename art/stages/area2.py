@@ -10,32 +10,19 @@ from rooms.wardroom.furniture import CUSHIONS, PHONE_KEYS, STATIC_FRAMES, TAPE_F
 from rooms.wardroom.papers import TAPE_STILLS as _STILLS
 from rooms.wardroom.room import wardroom
 from rooms.wardroom.menus import DRINKS, MENUS
-from stages.common import TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
+from stages.common import Area, TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
 
 #: Lights that a close-up cannot see still take their share of its samples.
 CLOSE_UP = [dim("room lights", 0), dim("fill light", 0), dim("ceiling lamp", 0)]
 AT_TABLE = [*CLOSE_UP, dim("tv glow", 0), show("table light")]
 HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES), show("hatch shaft")]
 WHEEL_ON = [show("valve wheel")]
-CLOSE_SAMPLES = 14
 PHONE_NUMBER = "804637"
 
 
-def close_up(name, camera, setting, props, scripts=(OWN_SCRIPT,), **options):
-    return Stage(
-        f"area2-{name}",
-        wardroom,
-        camera,
-        props,
-        scripts,
-        setting,
-        samples=CLOSE_SAMPLES,
-        **options,
-    )
-
-
-def way_to(id, on, name, verb, stage):
-    return Hotspot(id, on, name=name, verb=verb, stage=f"area2-{stage}")
+_AREA = Area("area2", wardroom)
+close_up = _AREA.close_up
+way_to = _AREA.way_to
 
 
 def tv_frames(prefix, parts, count):

@@ -6,14 +6,14 @@ from pictures.props import UNLIT, Hotspot, Overlay
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location
 from rooms.quarters.room import SWITCH_THROW_DEGREES, SWITCHES, quarters
-from stages.common import TAMSEL, dictaphone_props, thing
+from stages.common import CLOSE_UP_SAMPLES, Area, TAMSEL, dictaphone_props, thing
 
 BUNK_DOOR_OPEN = [turn("bunk door", z=-70)]
 BATH_DOOR_OPEN = [turn("bath door", z=-70)]
 
 
-def way_to(id, on, name, verb, stage):
-    return Hotspot(id, on, name=name, verb=verb, stage=f"area3-{stage}")
+_AREA = Area("area3", quarters)
+way_to = _AREA.way_to
 
 
 def station_props(id, station):
@@ -88,7 +88,7 @@ arcade = Stage(
     quarters,
     "arcade",
     setting=[*CLOSE_UP, dim("corridor light", 0), show("arcade light")],
-    samples=14,
+    samples=CLOSE_UP_SAMPLES,
     scripts=[OWN_SCRIPT],
     props=[
         Overlay("hatchLight", [show("arcade hatch lamp")], reach=14),
@@ -117,7 +117,7 @@ table = Stage(
         show("table light"),
         show("table dictaphone light"),
     ],
-    samples=14,
+    samples=CLOSE_UP_SAMPLES,
     scripts=[OWN_SCRIPT, shared_script("dictaphone", recording=6), TAMSEL],
     props=[
         Overlay("off", [show("monitor dead")], reach=4),
@@ -165,7 +165,7 @@ kitchen = Stage(
     quarters,
     "galley",
     setting=[*CLOSE_UP, show("galley close light"), dim("bunting light", 0)],
-    samples=14,
+    samples=CLOSE_UP_SAMPLES,
     scripts=[OWN_SCRIPT],
     props=[
         *switch_props(),

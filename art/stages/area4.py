@@ -9,18 +9,15 @@ from pictures.stills import Location
 from pictures.swimmer import Swimmer
 from rooms.lab.room import DOOR_OPEN_DEGREES, LID_OPEN_DEGREES, PANEL_BUTTONS, PANEL_LAMPS, lab
 from rooms.lab.jar import RINGS
-from stages.common import TAMSEL, battery_light, dictaphone_props, thing
+from stages.common import Area, TAMSEL, battery_light, dictaphone_props, thing
 
 #: Ossel's frames in his jar: he bobs, and leans towards the window.
 _OSSEL_BOB = (0, 0.004, 0.009, 0.012, 0.012, 0.009, 0.004, 0)
 
 
-def close_up(name, camera, setting, props, scripts=(OWN_SCRIPT, TAMSEL)):
-    return Stage(f"area4-{name}", lab, camera, props, scripts, setting, samples=14)
-
-
-def way_to(id, on, name, verb, stage):
-    return Hotspot(id, on, name=name, verb=verb, stage=f"area4-{stage}")
+_AREA = Area("area4", lab, (OWN_SCRIPT, TAMSEL))
+close_up = _AREA.close_up
+way_to = _AREA.way_to
 
 
 def _ossel_frames():

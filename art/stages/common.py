@@ -6,6 +6,35 @@ from pictures.props import Animation, Hotspot, Overlay
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 
 TAMSEL = shared_script("tamsel")
+
+#: Samples for a close-up: it sees less of the room, and its light is simpler.
+CLOSE_UP_SAMPLES = 14
+
+
+class Area:
+    """The stages of one area seen in one room: their names begin with the area's."""
+
+    def __init__(self, area, room, scripts=(OWN_SCRIPT,)):
+        self.area = area
+        self.room = room
+        self.scripts = scripts
+
+    def close_up(self, name, camera, setting, props, scripts=None, **options):
+        return Stage(
+            f"{self.area}-{name}",
+            self.room,
+            camera,
+            props,
+            self.scripts if scripts is None else scripts,
+            setting,
+            samples=CLOSE_UP_SAMPLES,
+            **options,
+        )
+
+    def way_to(self, id, on, name, verb, stage):
+        return Hotspot(id, on, name=name, verb=verb, stage=f"{self.area}-{stage}")
+
+
 #: How far the capsule has risen in each frame of its launch, in metres. The last is out of sight.
 _LAUNCH = (0, 0.04, 0.12, 0.22, 0.3)
 
@@ -39,7 +68,7 @@ def dictaphone_stage(name, room, dictaphone, recording, back, setting=(), props=
         setting=[*setting, show(f"{dictaphone} light")],
         scripts=[close_up_script(back), shared_script("dictaphone", recording=recording)],
         props=[*props, *dictaphone_props(dictaphone)],
-        samples=14,
+        samples=CLOSE_UP_SAMPLES,
     )
 
 
@@ -72,5 +101,5 @@ def tube_station_stage(name, room, station, setting=(), props=()):
         setting=[*setting, show(f"{station} light")],
         scripts=[OWN_SCRIPT, shared_script("capsule")],
         props=[*props, *tube_station_props(station)],
-        samples=14,
+        samples=CLOSE_UP_SAMPLES,
     )
