@@ -17,7 +17,7 @@ from rooms.lobby.terminal import (
     NOTE_COUNT,
     PROMPT_SIZE,
 )
-from stages.common import TAMSEL, thing
+from stages.common import TAMSEL, lit_key, thing
 
 LOCKER = close_up_script("area0", sound="area0-lockerOpen")
 LEVER_ORDER = (4, 7, 8, 2, 6, 5, 1, 3)
@@ -176,19 +176,7 @@ terminal = Stage(
         ),
         thing("knobs", "knobs", "Brightness and contrast. Neither is my problem."),
         *code_lights(),
-        *(
-            Overlay(
-                "button",
-                [show(f"key {letter} lit")],
-                reach=16,
-                on=f"key {letter}",
-                visual=UNLIT,
-                name=letter,
-                verb="press",
-                value=letter,
-            )
-            for letter in "".join(KEY_ROWS)
-        ),
+        *(lit_key(f"key {letter}", letter, reach=16, value=letter) for letter in "".join(KEY_ROWS)),
         Overlay(
             "buttons",
             [hide("screen on")],

@@ -10,7 +10,15 @@ from rooms.wardroom.furniture import CUSHIONS, PHONE_KEYS, STATIC_FRAMES, TAPE_F
 from rooms.wardroom.papers import TAPE_STILLS as _STILLS
 from rooms.wardroom.room import wardroom
 from rooms.wardroom.menus import DRINKS, MENUS
-from stages.common import Area, TAMSEL, battery_light, dictaphone_stage, thing, tube_station_stage
+from stages.common import (
+    Area,
+    lit_key,
+    TAMSEL,
+    battery_light,
+    dictaphone_stage,
+    thing,
+    tube_station_stage,
+)
 
 #: Lights that a close-up cannot see still take their share of its samples.
 CLOSE_UP = [dim("room lights", 0), dim("fill light", 0), dim("ceiling lamp", 0)]
@@ -233,17 +241,7 @@ phone_buttons = close_up(
     [
         thing("phone card", "card", "Six empty boxes. Six digits, then."),
         *(
-            Overlay(
-                "button",
-                [show(f"phone key {key} lit")],
-                reach=4,
-                on=f"phone key {key}",
-                visual=UNLIT,
-                name=key,
-                verb="press",
-                value=key,
-                index=place,
-            )
+            lit_key(f"phone key {key}", key, reach=4, value=key, index=place)
             for place, key in enumerate("".join(PHONE_KEYS), 1)
         ),
     ],

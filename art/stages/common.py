@@ -2,7 +2,7 @@
 
 from kit.pneumatic import LEVER_THROW_DEGREES
 from pictures.pose import move, show, turn
-from pictures.props import Animation, Hotspot, Overlay
+from pictures.props import UNLIT, Animation, Hotspot, Overlay
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 
 TAMSEL = shared_script("tamsel")
@@ -102,4 +102,18 @@ def tube_station_stage(name, room, station, setting=(), props=()):
         scripts=[OWN_SCRIPT, shared_script("capsule")],
         props=[*props, *tube_station_props(station)],
         samples=CLOSE_UP_SAMPLES,
+    )
+
+
+def lit_key(part, name, reach, id="button", **data):
+    """A key that its script lights while it is on: `part` glowing, over the picture of it dark."""
+    return Overlay(
+        id,
+        [show(f"{part} lit")],
+        reach=reach,
+        on=part,
+        visual=UNLIT,
+        name=name,
+        verb="press",
+        **data,
     )
