@@ -105,3 +105,22 @@ def _sheet(width, height, colour):
 def _map_row():
     width, height = MAP_ROW
     return f'x="3" y="3" width="{width - 6}" height="{height - 6}" rx="4"'
+
+
+def bubble():
+    """A bubble for the emitters: clear in the middle, with a bright rim and a glint. White, so that
+    an emitter's colours tint it."""
+    return Picture(
+        32,
+        32,
+        f"""
+        <radialGradient id="bubble">
+          <stop offset="0.55" stop-color="{WHITE}" stop-opacity="0.08"/>
+          <stop offset="0.85" stop-color="{WHITE}" stop-opacity="0.45"/>
+          <stop offset="1" stop-color="{WHITE}" stop-opacity="0.9"/>
+        </radialGradient>
+        <circle cx="16" cy="16" r="14" fill="url(#bubble)"/>
+        <ellipse cx="11.5" cy="10.5" rx="4" ry="2.6" fill="{WHITE}" opacity="0.9"
+          transform="rotate(-35 11.5 10.5)"/>""",
+        density=1,
+    )

@@ -97,5 +97,9 @@ def menus():
         yield f"zarn/libs/kelpo/images/logo/{number}.png", emblems.logo_segment(number)
 
 
+def particles():
+    yield "game/emitters/bubble.png", backings.bubble()
+
+
 #: Each yields pairs of a path from the repository's root and its picture.
-SETS = (hud, cursors, papers, locations, menus)
+SETS = (hud, cursors, papers, locations, menus, particles)

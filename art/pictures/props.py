@@ -88,14 +88,17 @@ class Hotspot(Prop):
 
 
 class Anchored(Prop):
-    """A hand-written visual, such as a label or an emitter, at the pivot of a part."""
+    """A hand-written visual, such as a label or an emitter, at the pivot of a part.
 
-    def __init__(self, id, at, **common):
+    `offset` moves it from there, in content units, with y growing downwards.
+    """
+
+    def __init__(self, id, at, offset=(0, 0), **common):
         super().__init__(id, **common)
-        self._at = at
+        self._at, self._offset = at, offset
 
     def _visual(self, view):
-        x, y = view.pivot(self._at).round(1).tolist()
+        x, y = (view.pivot(self._at) + self._offset).round(1).tolist()
         return {"x": x, "y": y}
 
 

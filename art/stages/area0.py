@@ -3,7 +3,7 @@
 from pictures.haze import DAMP_AIR
 from pictures.panel import Dot, Panel
 from pictures.pose import dim, hide, show, turn
-from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Sprite, States, Surround
+from pictures.props import UNLIT, Anchored, Cutout, Hotspot, Overlay, Sprite, States, Surround
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location, Solution
 from rooms.lobby.door import FAN_BLADES
@@ -56,6 +56,13 @@ room = Stage(
         Cutout("doorClosed", "door", keeps_shadow=True),
         Surround("doorSurround", "door", travel=(0, -220)),
         Overlay("redLightOff", [hide("alarm light")], reach=70),
+        # They rise from low in the glass and are gone before they reach its rim.
+        Anchored(
+            "bubbles",
+            at="porthole",
+            offset=(0, 22),
+            visual={"type": "emitter", "name": "portholeBubbles"},
+        ),
         Sprite(
             "centralFanAnim",
             "fan",

@@ -24,6 +24,10 @@ void Emitter::pause() {
     if (_system) _system->pause();
 }
 
+std::size_t Emitter::particleCount() const {
+    return _system ? _system->particles().size() : 0;
+}
+
 void Emitter::paint(const Canvas& canvas) const {
     std::optional<Bounds> area;
     for (const Particle& particle : _system->particles()) {

@@ -19,6 +19,8 @@ public:
     void stop();
     /// Freezes the particles where they are.
     void pause();
+    /// Those alive now.
+    std::size_t particleCount() const;
 
 protected:
     std::optional<Bounds> extent(const Transform&) const override { return std::nullopt; }
