@@ -17,15 +17,15 @@ def arcade_screen():
     """Call it where the tube is, facing -y. The face lies just behind the bezel's lip."""
     with at((0, -0.02, 0)), part("arcade screen face", hidden=True):
         flat_face(FACE, BLACK_PAINT)
-    camera("arcade screen", (0, -0.75, 0), (0, 0, 0), view_height=0.32)
+    camera("arcade screen", (0, -0.75, 0), (0, 0, 0), view_height=0.3)
 
 
 #: Where the game's pieces lie on the face, in its units: the field's edges, the bat's run and
 #: the counters' line. The script builds its wall of bricks below the counters.
-FIELD_LEFT, FIELD_RIGHT, FIELD_TOP, FIELD_BOTTOM = 8, 392, 30, 282
+FIELD_LEFT, FIELD_RIGHT, FIELD_TOP, FIELD_BOTTOM = 20, 380, 37, 270
 EDGE = 4
-COUNTERS_Y = 12
-BAT_Y, BAT_SIZE = 258, (44, 5)
+COUNTERS_Y = 21
+BAT_Y, BAT_SIZE = 252, (44, 5)
 BALL_RADIUS = 3
 
 _GROUND = "#030a18"
