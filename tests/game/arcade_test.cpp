@@ -306,12 +306,12 @@ TEST_F(Arcade, TheWalkthroughsMovesStillWinFromAFreshStartAtTheCabinet) {
     play(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
-class ArcadeOnTheConsole : public Arcade {
+class ArcadeByController : public Arcade, public testing::WithParamInterface<std::string> {
 protected:
-    ArcadeOnTheConsole() : Arcade({.profile = "console"}) {}
+    ArcadeByController() : Arcade({.profile = GetParam()}) {}
 };
 
-TEST_F(ArcadeOnTheConsole, TheStickSteersTheBatAndLetsTheCursorGoWhenThePlayerLeaves) {
+TEST_P(ArcadeByController, TheStickSteersTheBatAndLetsTheCursorGoWhenThePlayerLeaves) {
     enter();
     const double start = prop("paddle").getX();
     play("stick right 0.05 0\nwait 200");
@@ -325,6 +325,8 @@ TEST_F(ArcadeOnTheConsole, TheStickSteersTheBatAndLetsTheCursorGoWhenThePlayerLe
     play("goto area3-arcadeCabinet");
     EXPECT_FALSE(zarn->flags().isSet(adventure::coreFlags::manuallyScrolling));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachMachine, ArcadeByController, testing::Values("console", "desktop"));
 
 } // namespace
 } // namespace test

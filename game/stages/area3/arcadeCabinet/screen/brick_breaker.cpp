@@ -478,8 +478,10 @@ void BrickBreaker::fadeBackIn() {
     }
 }
 
+// The console steers by its stick; so does a controller on any other machine, whose sticks move
+// no cursor there.
 void BrickBreaker::steerWithStick(double dt) {
-    if (!Pondrel::device().isConsole() || zarn->frontend().isOpen()) return;
+    if (zarn->frontend().isOpen()) return;
     const bool isLeftHanded = settings().isOn("accessibilityLeftHanded");
     const double tilt =
         Pondrel::input()
