@@ -266,15 +266,14 @@ void BrickBreaker::updateDebris() {
     }
 }
 
-void BrickBreaker::testContacts() {
+Maths::Circle BrickBreaker::ballCircle() const {
     const Prop& ball = prop("ball");
-    const Maths::Circle circle{ball.getPosition(), ball.getVisual()->contentWidth() / 2};
-    const auto touches = [&](const Bounds& bounds) {
+    return {ball.getPosition(), ball.getVisual()->contentWidth() / 2};
+}
+
+void BrickBreaker::testContacts() {
+    const auto touches = [circle = ballCircle()](const Bounds& bounds) {
         return Maths::hasCircleCollidedWithRectangle(circle, bounds);
-    };
-    const auto touchesAny = [&](std::string_view id) {
-        return std::ranges::any_of(props(id),
-                                   [&](const Prop& it) { return touches(boundsOf(it)); });
     };
 
     if (touches(boundsOf(prop("paddle"))) && _lastHit != Contact::Paddle) {
@@ -289,21 +288,22 @@ void BrickBreaker::testContacts() {
     }
     // A wall or ceiling turns the ball only while it is heading into it, so that a ball which
     // is still touching after its turn is not turned back out of the field.
-    if (touchesAny("wall") && isMovingInto("wall", true)) onWallCollision();
-    if (touchesAny("ceiling") && isMovingInto("ceiling", false)) onCeilingCollision();
-    if (touchesAny("floor") && _lastHit != Contact::Floor) onFloorCollision();
+    if (isMovingInto("wall", true)) onWallCollision();
+    if (isMovingInto("ceiling", false)) onCeilingCollision();
+    const bool isOnFloor = std::ranges::any_of(
+        props("floor"), [&](const Prop& floor) { return touches(boundsOf(floor)); });
+    if (isOnFloor && _lastHit != Contact::Floor) onFloorCollision();
 
     // However it got there, a ball beyond the walls is lost rather than gone for good.
-    if (_gameStarted && !_field.contains(ball.getPosition())) onFloorCollision();
+    if (_gameStarted && !_field.contains(prop("ball").getPosition())) onFloorCollision();
 }
 
 bool BrickBreaker::isMovingInto(std::string_view surfaceID, bool isAcross) const {
-    const Prop& ball = prop("ball");
-    const Maths::Circle circle{ball.getPosition(), ball.getVisual()->contentWidth() / 2};
+    const Maths::Circle ball = ballCircle();
     for (const Prop& surface : props(surfaceID)) {
         const Bounds bounds = boundsOf(surface);
-        if (!Maths::hasCircleCollidedWithRectangle(circle, bounds)) continue;
-        const Point towards = bounds.centre() - ball.getPosition();
+        if (!Maths::hasCircleCollidedWithRectangle(ball, bounds)) continue;
+        const Point towards = bounds.centre() - ball.centre;
         if ((isAcross ? towards.x * _velocity.x : towards.y * _velocity.y) > 0) return true;
     }
     return false;

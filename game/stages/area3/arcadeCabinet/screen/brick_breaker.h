@@ -2,6 +2,7 @@
 
 #include "engine/display/shape.h"
 #include "game/stages/area3/arcadeCabinet/flags.h"
+#include "zarn/libs/maths/maths.h"
 
 #include <vector>
 
@@ -58,6 +59,8 @@ private:
 
     bool isPlayable() const { return _gameReady && _bricksReady; }
     bool isBallLit() const { return prop("ball").getAlpha() == 1; }
+    Pondrel::Maths::Circle ballCircle() const;
+    /// Whether the ball touches a surface of that ID and is heading into it, across or down.
     bool isMovingInto(std::string_view surfaceID, bool isAcross) const;
     double batWidth() const;
 
