@@ -250,9 +250,11 @@ void BrickBreaker::onUpdate(double dt) {
 }
 
 void BrickBreaker::updateDebris() {
+    // Debris that falls off the tube is gone, rather than drawn over the cabinet.
+    const Bounds tube = boundsOf(prop("back"));
     for (auto piece = _particles.size(); piece-- > 0;) {
         engine::Shape& square = *_particles[piece].square;
-        if (square.alpha <= faded) {
+        if (square.alpha <= faded || !tube.contains(square.position())) {
             _particles.erase(_particles.begin() + static_cast<std::ptrdiff_t>(piece));
             continue;
         }
