@@ -102,6 +102,26 @@ class Dot(Prop):
         return {"type": "shape", "x": x, "y": y, "radius": radius, "fillColour": self._colour}
 
 
+class Block(Prop):
+    """A rectangle that a script moves or reads, with its top left at `corner` of a panel.
+
+    Without a `colour` it is unseen, and marks out a place for the script.
+    """
+
+    def __init__(self, id, panel, corner, size, colour=None, **common):
+        super().__init__(id, **common)
+        self._panel, self._corner, self._size, self._colour = panel, corner, size, colour
+
+    def _visual(self, view):
+        corners = self._panel.place(view, np.add(self._corner, [(0, 0), self._size]))
+        (x, y), (width, height) = corners.mean(axis=0), np.abs(np.ptp(corners, axis=0))
+        place = dict(
+            zip(("x", "y", "width", "height"), np.round([x, y, width, height], 1).tolist())
+        )
+        look = {"alpha": 0} if self._colour is None else {"fillColour": self._colour}
+        return {"type": "shape", **place, **look}
+
+
 @functools.lru_cache(maxsize=16)
 def _painted(drawing):
     return drawing.paint().convert("RGBa")

@@ -25,4 +25,10 @@ def jobs():
 def _written(kind):
     for entry in pkgutil.iter_modules(recipes.__path__):
         module = importlib.import_module(f"{recipes.__name__}.{entry.name}")
-        yield from (value for value in vars(module).values() if isinstance(value, kind))
+        for value in vars(module).values():
+            # A module may keep a family of alike sounds in a list.
+            yield from (
+                each
+                for each in (value if isinstance(value, list) else [value])
+                if isinstance(each, kind)
+            )

@@ -24,6 +24,7 @@ from kit.paper import screen_bezel, screen_picture, sheet
 from kit.scene import area_light, at, camera, part, shadowless, spot_light
 from kit.shapes import ball, box, cylinder, lathe, ring, slab, surface, tube
 from rooms.quarters import papers
+from rooms.quarters.arcade_screen import arcade_screen
 from rooms.quarters.palette import ARCADE_PINK, BAIZE, GINGHAM, MAGENTA, MAHOGANY
 
 TABLE_SIZE = (1.9, 0.86, 0.74)
@@ -287,6 +288,7 @@ def arcade_cabinet():
         screen_bezel(_SCREEN, BLACK_PAINT)
         with part("arcade attract"):
             screen_picture(_SCREEN, _attract(), glow=3)
+        arcade_screen()
         with at((0, -0.07, -0.05)):
             with part("insert coin", hidden=True):
                 lettering("INSERT COIN", ORIGIN, 0.03, Plain((1, 0.9, 0.2), glow=8), fonts.POSTER)

@@ -1,6 +1,7 @@
 #include "game/stages/area3/scripts.h"
 
 #include "game/stages/area3/arcadeCabinet/cabinet.h"
+#include "game/stages/area3/arcadeCabinet/screen/brick_breaker.h"
 #include "game/stages/area3/corridor/bedroom/bunk_room.h"
 #include "game/stages/area3/corridor/bedroom/zodiacPuzzle/zodiac.h"
 #include "game/stages/area3/corridor/cogPuzzle/cogs.h"
@@ -20,6 +21,7 @@ namespace game::area3 {
 void addScripts(ScriptRegistry& scripts) {
     scripts.addStage<Quarters>("area3");
     scripts.addStage<ArcadeCabinet>("area3-arcadeCabinet");
+    scripts.addStage<BrickBreaker>("area3-arcadeCabinet-screen");
     scripts.addStage<PoolTable>("area3-poolTable");
     scripts.addStage<PoolBox>("area3-poolTable-puzzle");
     for (const BoxFace& face : boxFaces) {

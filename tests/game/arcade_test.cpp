@@ -1,0 +1,332 @@
+#include "engine/base/json.h"
+#include "engine/display/display.h"
+#include "engine/display/group.h"
+#include "engine/display/shape.h"
+#include "tests/driver/test_game.h"
+#include "zarn/core/core.h"
+#include "zarn/core/core_flags.h"
+#include "zarn/flags/flags.h"
+#include "zarn/libs/settings/settings.h"
+#include "zarn/props/label.h"
+#include "zarn/stage/stage.h"
+#include "zarn/theatre/theatre.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace test {
+namespace {
+
+using adventure::zarn;
+using engine::Bounds;
+using engine::Point;
+
+constexpr std::string_view screenStage = "area3-arcadeCabinet-screen";
+constexpr engine::Size brickSize{50, 15};
+
+/// The driver's commands that a game was played with, one frame at a time, idle frames joined
+/// into waits that last as many frames.
+class Recording {
+public:
+    void add(std::string_view command, Point pointer) {
+        endIdling();
+        _text += fmt::format("{} {} {}\n", command, pointer.x, pointer.y);
+    }
+    void idle() { ++_idleFrames; }
+    std::string text() {
+        endIdling();
+        return _text;
+    }
+
+private:
+    void endIdling() {
+        // A wait ticks until its time has passed, so this is a little short of so many frames.
+        if (_idleFrames) _text += fmt::format("wait {}\n", _idleFrames * 1000 / 60 - 7);
+        _idleFrames = 0;
+    }
+
+    std::string _text;
+    int _idleFrames = 0;
+};
+
+/// REEF BREAKER on its own stage, with the token already in the cabinet.
+class Arcade : public testing::Test, public TestGame {
+protected:
+    explicit Arcade(GameOptions options = {}) : TestGame(withCabinet(std::move(options))) {}
+
+    /// The cabinet that the first win returns to, as plain squares in a row, and its prize.
+    static GameOptions withCabinet(GameOptions options) {
+        engine::Json cabinet{{"scripts", {{{"name", "stage"}}}}, {"props", engine::Json::array()}};
+        double x = -150;
+        for (const std::string id :
+             {"cabinet", "screen", "insertCoin", "tapToBegin", "hatchLight", "key"}) {
+            engine::Json visual{{"type", "shape"}, {"x", x += 50}, {"width", 24}, {"height", 24}};
+            cabinet["props"].push_back({{"id", id}, {"visual", visual}});
+        }
+        cabinet["props"].back()["inventoryID"] = "key2";
+        options.resources["game/stages/area3/arcadeCabinet/stage.cfg"] = cabinet.dump();
+
+        engine::Json items =
+            engine::Json::parse(std::ifstream(sourceFolder() / "game/config/inventory.cfg"));
+        items["items"]["key2"] = {{"name", "key"}, {"frame", 1}};
+        options.resources["game/config/inventory.cfg"] = items.dump();
+        return options;
+    }
+
+    void enter(bool hasWonBefore = false, engine::Duration settling = 2500ms) {
+        play("set game-stages-area3-tokenInserted true");
+        if (hasWonBefore) play("set game-stages-area3-arcadeCabinet-arcadeComplete true");
+        play(fmt::format("goto {}\nwait {}", screenStage, settling.count()));
+    }
+
+    static adventure::Stage& stage() { return *zarn->theatre().getCurrentStage(); }
+    static adventure::Prop& prop(std::string_view id) { return stage().getProp(id); }
+    static Point ball() { return prop("ball").getPosition(); }
+    static Bounds boundsOf(std::string_view id, int index = 0) {
+        auto& found = index ? *stage().getProps(id).with("index", index).begin() : prop(id);
+        return found.getVisual()->contentBounds();
+    }
+    static std::string text(std::string_view id) {
+        return prop(id).as<adventure::Label>().getText();
+    }
+
+    /// The bricks still standing, which the script draws straight into the stage.
+    static std::vector<Bounds> bricks() {
+        std::vector<Bounds> standing;
+        for (const auto& child : stage().getVisual()->children()) {
+            const auto* shape = dynamic_cast<const engine::Shape*>(&*child);
+            const Bounds bounds = child->contentBounds();
+            if (!shape || !child->isVisible || shape->fillColour().r + shape->fillColour().g == 0 ||
+                std::abs(bounds.width() - brickSize.width) > 0.5 ||
+                std::abs(bounds.height() - brickSize.height) > 0.5) {
+                continue;
+            }
+            standing.push_back(bounds);
+        }
+        return standing;
+    }
+
+    /// Where the pointer has to be for content point `at`, in whole pixels as a player's is.
+    Point pixel(Point at) {
+        const Point exact = engine().display().screen().contentToPixel(at);
+        return {std::round(exact.x), std::round(exact.y)};
+    }
+    void pressAt(double x) {
+        const Point at = pixel({x, prop("paddle").getY()});
+        play(fmt::format("press {} {}", at.x, at.y));
+    }
+
+    /// The ball's motion over one frame.
+    Point step() {
+        const Point before = ball();
+        tick(1);
+        return ball() - before;
+    }
+
+    /// Puts the ball just into the rail that it is heading for, half way down the field, and
+    /// says whether the next frame sends it back.
+    bool turnsAtTheRailAhead() {
+        const bool isHeadingRight = step().x > 0;
+        const double radius = prop("ball").getVisual()->contentWidth() / 2;
+        const double x = isHeadingRight ? boundsOf("wall", 2).xMin - radius + 1
+                                        : boundsOf("wall", 1).xMax + radius - 1;
+        prop("ball").setPosition({x, (bricksBottom() + boundsOf("paddle").yMin) / 2});
+        return (step().x > 0) != isHeadingRight;
+    }
+    static double bricksBottom() {
+        double bottom = boundsOf("ceiling").yMax;
+        for (const Bounds& brick : bricks()) bottom = std::max(bottom, brick.yMax);
+        return bottom;
+    }
+
+    /// Plays as a careful player would, by the bat alone: watches the ball, works out where it
+    /// will come down, and meets it with the part of the bat that sends it at the lowest brick.
+    /// Gives the driver's commands that it played, to be played again from the same start.
+    std::string playUntilTheWallFalls(engine::Duration limit) {
+        const double radius = prop("ball").getVisual()->contentWidth() / 2;
+        const double low = boundsOf("wall", 1).xMax + radius;
+        const double high = boundsOf("wall", 2).xMin - radius;
+        Recording recording;
+        Point pointer = pixel({prop("paddle").getX() + 1, prop("paddle").getY()});
+        play(fmt::format("press {} {}", pointer.x, pointer.y));
+        recording.add("press", pointer);
+        Point last = ball();
+        for (int frame = 0; frame < limit / 1s * 60 && !bricks().empty(); ++frame) {
+            if (stage().getName() != screenStage) break;
+            const Point motion = ball() - last;
+            last = ball();
+            const double meet = boundsOf("paddle").yMin - radius;
+            double x = prop("paddle").getX();
+            const std::vector<Bounds> standing = bricks();
+            if (motion.y > 0 && ball().y < meet) {
+                const double landing =
+                    reflected(ball().x + motion.x * (meet - ball().y) / motion.y, low, high);
+                const Bounds target =
+                    *std::ranges::max_element(standing, {}, [&](const Bounds& brick) {
+                        return brick.yMax - std::abs(brick.centre().x - landing) / 1000;
+                    });
+                const double bearing =
+                    std::clamp(std::atan2(target.centre().x - landing, meet - target.centre().y) *
+                                   180 / std::numbers::pi,
+                               -40.0, 40.0);
+                x = landing - bearing / 45 * boundsOf("paddle").width() / 2;
+            } else if (motion == Point{}) {
+                // Resting on the bat after a lost ball: a little move serves again.
+                x += frame % 60 < 30 ? 4 : -4;
+            }
+            const Point wanted = pixel({x, prop("paddle").getY()});
+            if (wanted == pointer) {
+                tick(1);
+                recording.idle();
+            } else {
+                pointer = wanted;
+                play(fmt::format("move {} {}", pointer.x, pointer.y));
+                recording.add("move", pointer);
+            }
+        }
+        return recording.text();
+    }
+
+    /// Where a ball that goes on to `x` really is, having bounced between the two rails.
+    static double reflected(double x, double low, double high) {
+        const double width = high - low;
+        double along = std::fmod(x - low, 2 * width);
+        if (along < 0) along += 2 * width;
+        return along <= width ? low + along : high - (along - width);
+    }
+};
+
+/// The walkthrough's game, which begins where paying leaves the player, on the screen.
+constexpr std::string_view walkthroughGame = "tests/walkthrough/05-quarters-arcade.play.draft";
+/// The walkthrough plays its game from a fresh start of the program at the cabinet, so that the
+/// ball goes as it went when the moves were recorded, whatever came before. Up to the serve:
+constexpr std::string_view freshStart = R"(click hud:back
+settle
+expect stage area3-arcadeCabinet
+save
+restart
+click text:"Resume Game"
+settle
+expect stage area3-arcadeCabinet
+click prop:screen
+wait 2500
+)";
+constexpr std::string_view prize = R"(release
+wait 4000
+settle
+expect stage area3-arcadeCabinet
+click prop:key
+expect item key2
+)";
+
+TEST_F(Arcade, TheBatAloneClearsTheWallAndTheFirstWinSendsThePlayerBackForThePrize) {
+    enter(false, 300ms);
+    pressAt(prop("paddle").getX() + 40);
+    play("release\nwait 300");
+    EXPECT_EQ(ball().y, boundsOf("paddle").yMin - boundsOf("ball").height() / 2)
+        << "a press as the game fades in serves nothing";
+    play("wait 2000");
+    playUntilTheWallFalls(15min);
+    play(prize);
+}
+
+TEST_F(Arcade, TheBallTurnsOffEveryRailItHeadsIntoAndIsLostBeyondThem) {
+    enter();
+    pressAt(prop("paddle").getX() + 20);
+    tick(5);
+    // Left, right, left: each contact in a row is a bounce, since each heads into its rail.
+    for (int contact = 1; contact <= 3; ++contact) EXPECT_TRUE(turnsAtTheRailAhead()) << contact;
+    const Point turned = step();
+    EXPECT_EQ(step().x, turned.x) << "a ball still touching after its turn is not turned back";
+
+    prop("ball").setPosition({boundsOf("wall", 2).xMax + 60, ball().y});
+    tick(1);
+    EXPECT_EQ(text("status"), "You Died");
+    EXPECT_EQ(text("lives"), "Lives: 2");
+    play("wait 2500");
+    EXPECT_EQ(ball().x, prop("paddle").getX()) << "the ball is back on the bat";
+}
+
+TEST_F(Arcade, ARepeatWinPutsBackABallThatStillBouncesAndStoresTheBestScore) {
+    enter(true);
+    pressAt(prop("paddle").getX());
+    for (const Bounds& brick : bricks()) {
+        prop("ball").setPosition(brick.centre());
+        tick(1);
+    }
+    ASSERT_TRUE(bricks().empty());
+    EXPECT_EQ(text("status"), "You Win");
+    play(fmt::format("wait 8000\nexpect stage {}", screenStage));
+    EXPECT_EQ(prop("ball").getAlpha(), 1);
+    EXPECT_EQ(bricks().size(), 42U);
+    play("expect flag game-stages-area3-arcadeCabinet-bestScore 420");
+
+    pressAt(prop("paddle").getX() + 30);
+    tick(5);
+    EXPECT_TRUE(turnsAtTheRailAhead()) << "the ball no longer passes through the walls";
+}
+
+TEST_F(Arcade, WithParticlesOffABrickVanishesWithoutDebris) {
+    Pondrel::settings().set("graphicsParticlesEnabled", false);
+    enter();
+    pressAt(prop("paddle").getX());
+    const std::size_t before = stage().getVisual()->numChildren();
+    prop("ball").setPosition(bricks().front().centre());
+    tick(1);
+    EXPECT_EQ(bricks().size(), 41U);
+    EXPECT_EQ(stage().getVisual()->numChildren(), before);
+}
+
+TEST_F(Arcade, TheWalkthroughsMovesStillWinFromAFreshStartAtTheCabinet) {
+    enter();
+    // KELVANE_RECORD_ARCADE=1 plays the game afresh and writes down its moves for the walkthrough.
+    if (std::getenv("KELVANE_RECORD_ARCADE")) {
+        play(freshStart);
+        const std::string moves = playUntilTheWallFalls(15min);
+        std::ofstream(sourceFolder() / walkthroughGame)
+            << "# REEF BREAKER, won by the bat alone, straight after the token has gone into the "
+               "cabinet.\n# The program starts afresh at the cabinet, so that the ball goes as it "
+               "went when these\n# moves were recorded, whatever came before. Should the game "
+               "change, they are recorded\n# again by KELVANE_RECORD_ARCADE=1 build/game-tests "
+               "--gtest_filter='Arcade.TheWalkthroughs*'.\nexpect stage "
+            << screenStage << "\nsettle\n"
+            << freshStart << moves << prize;
+        play(prize);
+        return;
+    }
+    std::ifstream file(sourceFolder() / walkthroughGame);
+    ASSERT_TRUE(file);
+    play(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+class ArcadeByController : public Arcade, public testing::WithParamInterface<std::string> {
+protected:
+    ArcadeByController() : Arcade({.profile = GetParam()}) {}
+};
+
+TEST_P(ArcadeByController, TheStickSteersTheBatAndLetsTheCursorGoWhenThePlayerLeaves) {
+    enter();
+    const double start = prop("paddle").getX();
+    play("stick right 0.05 0\nwait 200");
+    EXPECT_EQ(prop("paddle").getX(), start) << "within the dead zone";
+    EXPECT_FALSE(zarn->flags().isSet(adventure::coreFlags::manuallyScrolling));
+
+    play("stick right 1 0\nwait 300");
+    EXPECT_GT(prop("paddle").getX(), start);
+    EXPECT_TRUE(zarn->flags().isSet(adventure::coreFlags::manuallyScrolling));
+
+    play("goto area3-arcadeCabinet");
+    EXPECT_FALSE(zarn->flags().isSet(adventure::coreFlags::manuallyScrolling));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachMachine, ArcadeByController, testing::Values("console", "desktop"));
+
+} // namespace
+} // namespace test
