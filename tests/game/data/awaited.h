@@ -6,18 +6,38 @@
 namespace test {
 
 /// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
-inline const std::set<std::string> awaitedStages{
-    "area2", "area2-floorHatch", "area2-floorHatch-open", "area2-phone", "area2-phone-buttons",
-    "area2-sofa", "area2-vendingMachine", "area3", "area3-arcadeCabinet-screen", "area3-corridor",
-    "area3-corridor-bedroom", "area3-corridor-perspectivePuzzle",
-    "area3-corridor-perspectivePuzzle-higher", "area3-corridor-perspectivePuzzle-higher-camera",
-    "area3-corridor-rightRoom", "area3-kitchen", "area3-kitchen-cupboard",
-    "area3-kitchen-cupboard-open", "area3-pneumaticTubeF", "area3-poolTable",
-    "area3-poolTable-puzzle", "area3-table-perspectiveClue", "area4", "area4-alien", "credits",
-    // The ending
-    "area4-controlPanels", "area4-controlPanels-chargingStation", "area5-mainRoom-torch",
-    "area5-inWater-mid", "area5-inWater-shipEntrance", "area5-shipEntrance-topOfSteps",
-    "area5-shipEntrance", "area5-mainRoom"};
+inline const std::set<std::string> awaitedStages{"area2",
+                                                 "area2-floorHatch",
+                                                 "area2-floorHatch-open",
+                                                 "area2-phone",
+                                                 "area2-phone-buttons",
+                                                 "area2-sofa",
+                                                 "area2-vendingMachine",
+                                                 "area3",
+                                                 "area3-arcadeCabinet-screen",
+                                                 "area3-corridor",
+                                                 "area3-corridor-bedroom",
+                                                 "area3-corridor-perspectivePuzzle",
+                                                 "area3-corridor-perspectivePuzzle-higher",
+                                                 "area3-corridor-perspectivePuzzle-higher-camera",
+                                                 "area3-corridor-rightRoom",
+                                                 "area3-kitchen",
+                                                 "area3-kitchen-cupboard",
+                                                 "area3-kitchen-cupboard-open",
+                                                 "area3-pneumaticTubeF",
+                                                 "area3-poolTable",
+                                                 "area3-poolTable-puzzle",
+                                                 "area3-table-perspectiveClue",
+                                                 "area4",
+                                                 "area4-alien",
+                                                 "area4-controlPanels",
+                                                 "area4-controlPanels-chargingStation",
+                                                 "area5-inWater-mid",
+                                                 "area5-inWater-shipEntrance",
+                                                 "area5-mainRoom",
+                                                 "area5-mainRoom-torch",
+                                                 "area5-shipEntrance",
+                                                 "area5-shipEntrance-topOfSteps"};
 
 inline const std::set<std::string> awaitedItems{
     "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",
