@@ -33,6 +33,18 @@ charger = Stage(
         shared_script("divingSuit"),
     ],
     props=[
+        Hotspot(
+            "charger",
+            "charger close",
+            name="charger",
+            description="Six volts, two cradles, and a very patient green lamp.",
+        ),
+        Hotspot(
+            "emptySlot",
+            "left cradle",
+            name="empty cradle",
+            description="The left cradle is empty. It takes the same dictaphones as the right.",
+        ),
         Overlay("lightsOn", [show("reef rings")], opaque=True, reach=60),
         *(
             Overlay("control", [show(f"status lamp {n}")], reach=4, index=n, isControl=True)
@@ -54,18 +66,6 @@ charger = Stage(
         Overlay("rightPlayLight", [show("right tape play lamp")], reach=8),
         Overlay("rightPlayButton", [move("right tape play key", y=0.007)], reach=8),
         *dictaphone_props("right tape"),
-        Hotspot(
-            "emptySlot",
-            "left cradle",
-            name="empty cradle",
-            description="The left cradle is empty. It takes the same dictaphones as the right.",
-        ),
-        Hotspot(
-            "charger",
-            "charger close",
-            name="charger",
-            description="Six volts, two cradles, and a very patient green lamp.",
-        ),
         Prop("black", visual=_BLACK, isScenery=True),
     ],
 )
