@@ -94,9 +94,9 @@ iris = Stage(
             ticks=14,
             reach=20,
         ),
-        Animation("flashAnim", [[show("flash")], [show("afterglow")]], ticks=8, reach=200),
+        Animation("flashAnim", [[show("flash")], [show("afterglow")]], ticks=8, reach=400),
         Overlay("doorOpen", _OPEN, visual=UNLIT, reach=30),
-        Overlay("doorOpen2", [show("beyond")], over=_OPEN, visual=UNLIT, opaque=True, reach=200),
+        Overlay("doorOpen2", [show("beyond")], over=_OPEN, visual=UNLIT, opaque=True, reach=400),
         Hotspot("door", "iris open", name="iris", verb="walkThrough", stage="area5-mainRoom"),
         thing(
             "iris", "iris", "Five rings, like the lid of his jar. Somebody has been expecting him."

@@ -69,7 +69,7 @@ def ship():
         with part("pell dictaphone"):
             dictaphone("ship dictaphone", *LAST_TAPE_LABEL)
     for number, (place, turn_to_us) in enumerate(OSSEL_ROAD, 1):
-        with at(place, (0, 0, turn_to_us)), part(f"ossel {number}", hidden=True):
+        with at(place, (0, 0, turn_to_us), scale=1.8), part(f"ossel {number}", hidden=True):
             ossel(lit=1.5)
     _lights()
     ambient_light((0.01, 0.005, 0.02), (0.04, 0.03, 0.06))
@@ -143,13 +143,13 @@ def _iris():
     with part("flash", hidden=True):
         with shadowless():
             ball((0, -0.3, 0), 0.5, Plain((1, 0.95, 0.85), glow=40))
-        point_light((0, -0.8, 0), (1, 0.9, 0.75), 2500, radius=0.6, halo=1.0)
+        point_light((0, -0.8, 0), (1, 0.9, 0.75), 900, radius=0.6, halo=1.0)
     with part("afterglow", hidden=True):
         point_light((0, -0.6, 0), OSSEL_GOLD, 120, radius=0.6, halo=0.8)
     with part("beyond", hidden=True):
         with shadowless():
-            ball((0, 0.3, 0), 1.0, Plain(AMBER, glow=2.5), length=0.02)
-        area_light((0, 1.5, 0), (0, -6, -1), AMBER, 260, size=1.8)
+            ball((0, 0.3, 0), 1.0, Plain(AMBER, glow=7), length=0.02)
+        area_light((0, 0.2, 0), (0, -6, -1), AMBER, 420, size=1.6)
 
 
 def _blades(opened):
@@ -259,5 +259,5 @@ def _torch():
             with shadowless():
                 cylinder((0, 0.204, 0), 0.035, 0.003, Plain((1, 0.92, 0.7), glow=20))
             spot_light(
-                (0, 0.23, 0.0), (0, 1.5, -0.03), (1, 0.88, 0.62), 30, cone=28, radius=0.03, halo=0.6
+                (0, 0.23, 0.0), (0, 1.5, -0.03), (1, 0.88, 0.62), 90, cone=22, radius=0.03, halo=0.6
             )
