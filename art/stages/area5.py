@@ -25,6 +25,13 @@ mid = Stage(
     samples=20,
     scripts=[close_up_script("area4-airlock")],
     props=[
+        thing("plates", "plates", "Not rock. Smooth, overlapping, and very slightly warm."),
+        thing(
+            "anchor bolt",
+            "anchor bolt",
+            "One of ours. The plate is puckered round it, like skin round a splinter.",
+        ),
+        thing("rope", "guide rope", "Renwick's rope. It goes towards the light, so I shall too."),
         Hotspot(
             "opening",
             "arch glow",
@@ -32,13 +39,6 @@ mid = Stage(
             verb="goTo",
             stage="area5-inWater-shipEntrance",
         ),
-        thing(
-            "anchor bolt",
-            "anchor bolt",
-            "One of ours. The plate is puckered round it, like skin round a splinter.",
-        ),
-        thing("rope", "guide rope", "Renwick's rope. It goes towards the light, so I shall too."),
-        thing("plates", "plates", "Not rock. Smooth, overlapping, and very slightly warm."),
     ],
 )
 
@@ -49,12 +49,12 @@ dome = Stage(
     haze=DEEP_WATER,
     samples=20,
     props=[
-        Hotspot("opening", "arch", name="steps", verb="climbUp"),
         thing(
             "dome",
             "dome",
             "Thirty metres of shell, and not a join in it. The whorl closes at the top like a fist.",
         ),
+        Hotspot("opening", "arch", name="steps", verb="climbUp"),
     ],
 )
 
@@ -67,10 +67,10 @@ throat = Stage(
     setting=[hide("beyond")],
     props=[
         Overlay("back2", [show("veins lit")], reach=40),
-        Hotspot("opening", "iris", name="iris", verb="goTo", stage="area5-shipEntrance"),
         thing(
             "throat", "ribs", "Ribbed like a throat, and warm. I am trying not to think about it."
         ),
+        Hotspot("opening", "iris", name="iris", verb="goTo", stage="area5-shipEntrance"),
     ],
 )
 
@@ -97,10 +97,10 @@ iris = Stage(
         Animation("flashAnim", [[show("flash")], [show("afterglow")]], ticks=8, reach=400),
         Overlay("doorOpen", _OPEN, visual=UNLIT, reach=30),
         Overlay("doorOpen2", [show("beyond")], over=_OPEN, visual=UNLIT, opaque=True, reach=400),
-        Hotspot("door", "iris open", name="iris", verb="walkThrough", stage="area5-mainRoom"),
         thing(
             "iris", "iris", "Five rings, like the lid of his jar. Somebody has been expecting him."
         ),
+        Hotspot("door", "iris open", name="iris", verb="walkThrough", stage="area5-mainRoom"),
     ],
 )
 
@@ -131,22 +131,22 @@ chamber = Stage(
             over=[show("torch beam")],
             reach=6,
         ),
-        Hotspot(
-            "torch",
-            ["torch", "pell dictaphone"],
-            name="torch",
-            verb="lookAt",
-            stage="area5-mainRoom-torch",
+        thing(
+            "pods",
+            "pods",
+            "Five of them, asleep in amber. Chef's hat, mug, a straight back, and two holding hands.",
         ),
         thing(
             "eye",
             "eye",
             "She's looking at me. Not unkindly. Under her eye, something small and gold.",
         ),
-        thing(
-            "pods",
-            "pods",
-            "Five of them, asleep in amber. Chef's hat, mug, a straight back, and two holding hands.",
+        Hotspot(
+            "torch",
+            ["torch", "pell dictaphone"],
+            name="torch",
+            verb="lookAt",
+            stage="area5-mainRoom-torch",
         ),
     ],
 )
@@ -167,16 +167,16 @@ torch = Stage(
             over=[show("torch beam")],
             reach=8,
         ),
+        thing(
+            "torch",
+            "torch",
+            "Pell's torch, pointed at his dictaphone, which is his idea of a note.",
+        ),
         Hotspot(
             "dictaphoneItem",
             "pell dictaphone",
             name="Pell's dictaphone",
             verb="pickUp",
-        ),
-        thing(
-            "torch",
-            "torch",
-            "Pell's torch, pointed at his dictaphone, which is his idea of a note.",
         ),
     ],
 )
