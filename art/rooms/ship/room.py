@@ -44,8 +44,8 @@ OSSEL_ROAD = [
 ]
 #: What Pell wrote on the tape he left, and in whose hand.
 LAST_TAPE_LABEL = ("IMPORTANT. PLAY THIS FIRST.", "pell")
-TORCH = (1.6, IRIS_Y + 5.0, 0.045)
-DICTAPHONE = (2.2, IRIS_Y + 5.9, 0.03)
+TORCH = (1.1, IRIS_Y + 4.3, 0.045)
+DICTAPHONE = (1.7, IRIS_Y + 5.2, 0.03)
 #: The sleepers: where each pod hangs, and who is in it.
 PODS = [
     ((-4.1, 2.0, 2.9), "chef"),
@@ -75,9 +75,9 @@ def ship():
     ambient_light((0.01, 0.005, 0.02), (0.04, 0.03, 0.06))
     camera("throat", (0.0, 0.6, 1.55), (0.0, IRIS_Y, 1.7), view_height=3.4)
     camera("iris", (0.0, 9.7, 1.45), (0.0, IRIS_Y, 1.72), view_height=3.9)
-    camera("chamber", (-1.0, IRIS_Y + 0.6, 2.0), (0.5, IRIS_Y + 8, 2.9), view_height=9)
+    camera("chamber", (-1.0, IRIS_Y + 0.6, 2.0), (0.5, IRIS_Y + 8, 2.3), view_height=9.5)
     middle = (np.add(TORCH, DICTAPHONE) / 2).tolist()
-    camera("torch", (2.8, IRIS_Y + 4.85, 0.75), middle, view_height=0.9)
+    camera("torch", (2.31, IRIS_Y + 4.15, 0.75), middle, view_height=0.9)
 
 
 def _lights():
@@ -190,9 +190,9 @@ def _chamber():
     for level in range(BREATHS):
         with part(f"pods {level}", hidden=level > 0), shadowless():
             for place, _ in PODS:
-                glow = Plain(AMBER, glow=0.8 + 0.55 * level)
+                glow = Plain(AMBER, glow=0.5 + 1.2 * level)
                 ring((place[0], place[1], place[2] - 1.15), 0.42, 0.05, glow, FACE_UP, sides=32)
-            point_light((0, 4.5, 4.2), AMBER, 260 + 140 * level, radius=1.5, halo=0.4)
+            point_light((0, 4.5, 4.2), AMBER, 200 + 260 * level, radius=1.5, halo=0.4)
     with at(_EYE_AT, scale=1.5):
         _eye()
 
