@@ -4,6 +4,7 @@
 #include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/hud/hud.h"
+#include "zarn/libs/cursor/cursor.h"
 #include "zarn/theatre/theatre.h"
 
 namespace test {
@@ -60,6 +61,8 @@ TEST_F(Credits, TheRollEndsInTheMainMenuWithTheSlotWipedForANewGame) {
     EXPECT_NEAR(start - stage().getProp("title").getVisual()->y, 60, 2) << "a unit a frame";
     ASSERT_TRUE(waitUntil([] { return zarn->frontend().getCurrentScreenName().has_value(); }));
     EXPECT_EQ(zarn->frontend().getCurrentScreenName(), "mainMenu");
+    wait(500ms);
+    EXPECT_TRUE(Pondrel::cursor().isEnabled()) << "the menu has a pointer again";
     EXPECT_FALSE(zarn->flags().get(adventure::Flag<bool>{"area0-progress"}).has_value());
     EXPECT_THAT(texts(), testing::Contains("New Game"));
     EXPECT_THAT(texts(), testing::Not(testing::Contains("Resume Game")));
