@@ -8,6 +8,8 @@
 #include "game/stages/area2/scripts.h"
 #include "game/stages/area3/scripts.h"
 #include "game/stages/area4/scripts.h"
+#include "game/stages/area5/scripts.h"
+#include "game/stages/credits/scripts.h"
 #include "game/stages/frontend/scripts.h"
 #include "game/stages/introCutscene/scripts.h"
 
@@ -40,6 +42,10 @@ adventure::ScriptRegistry scripts() {
     area3::addScripts(registry);
     area1::addCorridorScripts(registry);
     area4::addScripts(registry);
+    // The ending.
+    area4::addEndingScripts(registry);
+    area5::addScripts(registry);
+    credits::addScripts(registry);
     return registry;
 }
 

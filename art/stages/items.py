@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import corridor, equipment, lobby, operations, wardroom
+from rooms.items import corridor, ending, equipment, lobby, operations, wardroom
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -18,6 +18,7 @@ ITEMS = [
     Item("boltCutters", wardroom.bolt_cutters, turn=(20, 0, 35)),
     Item("token", wardroom.token, turn=(0, 0, 20)),
     Item("cctvCamera", wardroom.cctv_camera, turn=(10, 0, -35)),
+    Item("dictaphone", ending.pell_dictaphone, turn=(-8, 0, -20)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

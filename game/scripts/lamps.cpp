@@ -1,6 +1,8 @@
 #include "game/scripts/lamps.h"
 
+#include "game/scripts/control_panel_beeps.h"
 #include "zarn/audio/audio.h"
+#include "zarn/flags/flags.h"
 #include "zarn/libs/random/random.h"
 
 namespace game {
@@ -21,7 +23,38 @@ void crackle() {
     zarn->audio().play("area0-screenFlicker", {.volume = crackleVolume, .pitch = pitch});
 }
 
+int roll(int min, int max) {
+    return Pondrel::random().inRange(min, max);
+}
+
+Duration chatterPause() {
+    return Duration(roll(100, 300));
+}
+
+void darken(Stage& stage, Prop& lamp, const Chatter& voice);
+
+void light(Stage& stage, Prop& lamp, const Chatter& voice) {
+    // The beeps are read at every flash, so the panels' button silences them at once.
+    if (roll(0, 100) > voice.beepsAbove && !zarn->flags().isSet(ControlPanelBeeps::silenced)) {
+        zarn->audio().play("area4-panelBeep",
+                           {.volume = roll(voice.quietest, voice.loudest) / 100.0,
+                            .pitch = roll(80, 120) / 100.0});
+    }
+    lamp.show();
+    stage.performWithDelay(chatterPause(), [&stage, &lamp, voice] { darken(stage, lamp, voice); });
+}
+
+void darken(Stage& stage, Prop& lamp, const Chatter& voice) {
+    lamp.hide();
+    stage.performWithDelay(chatterPause(), [&stage, &lamp, voice] { light(stage, lamp, voice); });
+}
+
 } // namespace
+
+void chatter(Stage& stage, Prop& lamp, const Chatter& voice) {
+    darken(stage, lamp, voice);
+    if (roll(0, 100) > 50) light(stage, lamp, voice);
+}
 
 Lamp shownWhenLit(PropList props) {
     return [props = std::move(props)](bool isLit) { props.setVisible(isLit); };

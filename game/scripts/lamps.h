@@ -33,4 +33,18 @@ struct Flicker {
 /// Flashes a dark lamp a few times, faster and faster and with a crackle, and leaves it lit.
 void flickerOn(Stage& stage, const Lamp& lamp, const Flicker& flicker = {});
 
+/// How a control panel's lamp chatters: how likely each flash is to beep, and how loud.
+struct Chatter {
+    /// A flash beeps when a draw from 0 to 100 is above this.
+    int beepsAbove = 90;
+    /// In hundredths of full volume, both included.
+    int quietest = 40;
+    int loudest = 60;
+};
+
+/// One voice of a panel lamp, lit and dark for a tenth to three tenths of a second at a time; half
+/// of them get a second voice, which interleaves with the first. The beeps stop while the panels'
+/// button has them silenced.
+void chatter(Stage& stage, Prop& lamp, const Chatter& voice = {});
+
 } // namespace game

@@ -21,7 +21,7 @@ public:
         prop("cupboardOpen").setVisible(isSet(cabinetUnlocked));
         showDoor();
         showHatch();
-        for (Prop& lamp : props().with("isControl")) chatter(lamp);
+        for (Prop& lamp : props().with("isControl")) chatter(stage(), lamp);
         if (hasPickedUp("alien")) {
             prop("alien").hide();
             prop<Animation>("alien").stop();
@@ -74,27 +74,6 @@ private:
         const bool isLit = isOpen && isSet(glowsticksPlaced);
         prop("hatchOpen").setVisible(isOpen && !isLit);
         prop("hatchOpenGlowsticks").setVisible(isLit);
-    }
-
-    /// One voice of a lamp. Half of them are given a second, which interleaves with the first.
-    void chatter(Prop& lamp) {
-        darken(lamp);
-        if (randomInRange(0, 100) > 50) light(lamp);
-    }
-
-    void light(Prop& lamp) {
-        // The beeps are read at every flash, so the panels' button silences them at once.
-        if (randomInRange(0, 100) > 90 && !isSet(ControlPanelBeeps::silenced)) {
-            play("area4-panelBeep", {.volume = randomInRange(40, 60) / 100.0,
-                                     .pitch = randomInRange(80, 120) / 100.0});
-        }
-        lamp.show();
-        after(randomInRange(100ms, 300ms), [this, &lamp] { darken(lamp); });
-    }
-
-    void darken(Prop& lamp) {
-        lamp.hide();
-        after(randomInRange(100ms, 300ms), [this, &lamp] { light(lamp); });
     }
 
     /// A burst lights the tube `flashes + 1` times, with a crackle between each.

@@ -5,5 +5,7 @@
 namespace game::area4 {
 
 void addScripts(adventure::ScriptRegistry& scripts);
+/// The charger, where the game ends.
+void addEndingScripts(adventure::ScriptRegistry& scripts);
 
 } // namespace game::area4

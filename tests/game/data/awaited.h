@@ -30,7 +30,12 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3-table-perspectiveClue",
                                                  "area4",
                                                  "area4-alien",
-                                                 "credits"};
+                                                 "area4-controlPanels",
+                                                 "area4-airlock",
+                                                 "area5-mainRoom",
+                                                 "area5-mainRoom-torch",
+                                                 "area5-shipEntrance",
+                                                 "area5-shipEntrance-topOfSteps"};
 
 inline const std::set<std::string> awaitedItems{
     "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",

@@ -22,7 +22,9 @@ std::string plainItems() {
     Json items;
     for (const std::string id :
          {"capsule", "glowsticks", "capsuleWithGlowsticks", "divingSuit", "wire1", "wire5", "wire6",
-          "spanner", "cctvCamera", "wheel", "vhsTape", "paper", "disk3", "disk6", "alien"}) {
+          "spanner", "cctvCamera", "wheel", "vhsTape", "paper", "disk3", "disk6", "alien",
+          // The ending
+          "dictaphone"}) {
         items[id] = {{"name", id}, {"frame", 1}};
     }
     Json config = Json::parse(std::ifstream(sourceFolder() / "game/config/inventory.cfg"));

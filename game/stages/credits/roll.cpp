@@ -1,0 +1,132 @@
+#include "game/stages/credits/roll.h"
+
+#include "engine/display/display.h"
+#include "zarn/audio/audio.h"
+#include "zarn/cinematic.h"
+#include "zarn/fonts/fonts.h"
+#include "zarn/frontend/credits_list.h"
+#include "zarn/frontend/frontend.h"
+#include "zarn/hud/hud.h"
+#include "zarn/inventory/inventory.h"
+#include "zarn/libs/cursor/cursor.h"
+#include "zarn/libs/input/input.h"
+#include "zarn/locations/locations.h"
+#include "zarn/photoAlbum/photo_album.h"
+
+namespace game::credits {
+namespace {
+
+constexpr Rgba headingColour{0.89, 0.56, 0.15};
+constexpr double headingSize = 20;
+constexpr double nameSize = 16;
+/// Of the title's height, below the middle of the screen, where the first line is centred.
+constexpr double leadIn = 0.6;
+/// Content units a frame.
+constexpr double speed = 1;
+constexpr Duration delay = 1500ms;
+constexpr double backgroundSize = 1000;
+constexpr std::string_view music = "credits";
+
+const engine::Screen& screen() {
+    return display().screen();
+}
+
+} // namespace
+
+void Roll::onBuild() {
+    zarn->cinematic().stop();
+    after(1ms, [] { zarn->frontend().close(); });
+
+    _black =
+        display().newRect(stage().getVisual(), screen().centre(), {backgroundSize, backgroundSize});
+    _black->setFillColour(engine::black);
+    _black->toBack();
+    _roll = display().newGroup(stage().getVisual());
+    _roll->x = screen().centre().x;
+    _roll->y = screen().centre().y + leadIn * prop("title").getVisual()->height();
+    layOut();
+
+    Prop& title = prop("title");
+    title.setAlpha(0.01);
+    tween(
+        title,
+        {.time = delay, .delay = delay, .alpha = 1, .onComplete = [this] { _isScrolling = true; }},
+        "fadeIn");
+    onUpdate(1);
+    play(music);
+}
+
+void Roll::layOut() {
+    double size = headingSize;
+    for (const auto& [title, names] : CreditsList::read().sections) {
+        // A blank line between runs, and the heading right over its first name.
+        addLine(title, headingSize, zarn->modeColour(headingColour), _end > 0 ? nameSize : 0);
+        for (const std::string& name : names) {
+            addLine(name, nameSize, zarn->modeColour(engine::white));
+            size = nameSize;
+        }
+    }
+    // A screenful of black before the last word.
+    addLine("|Thanks for playing!|", size, zarn->modeColour(engine::white),
+            screen().contentHeight());
+}
+
+void Roll::addLine(const std::string& text, double size, Rgba colour, double gap) {
+    auto line = display().newText(_roll, {.text = text,
+                                          .font = zarn->fonts().get("chapter-caption"),
+                                          .fontSize = size,
+                                          .width = screen().contentWidth(),
+                                          .align = engine::Align::Centre,
+                                          .colour = colour});
+    line->y = _end + gap + line->height() / 2;
+    _end = line->y + line->height() / 2;
+}
+
+void Roll::onUpdate(double dt) {
+    keepOverlaysAway();
+    if (_isScrolling) scroll(dt);
+    if (Pondrel::input().wasButtonJustPressed("toggleMainMenu") && !_isResetting) reset();
+}
+
+void Roll::keepOverlaysAway() {
+    zarn->inventory().close(/*immediate=*/true);
+    zarn->photoAlbum().close();
+    zarn->locations().close();
+    zarn->hud().hide();
+    Pondrel::cursor().disable();
+    Pondrel::cursor().hide();
+}
+
+void Roll::scroll(double dt) {
+    prop("title").getVisual()->y -= speed * dt;
+    _roll->y -= speed * dt;
+    const auto box = _roll->contentBounds();
+    if (box.yMax >= screen().centre().y) return;
+    _isScrolling = false;
+    tween(_roll, {.time = delay / 2, .delay = delay / 2, .alpha = 0.01});
+    after(delay, [this] { finish(); });
+}
+
+void Roll::finish() {
+    reset();
+    zarn->frontend().toggle();
+}
+
+/// The game is over: the slot starts again from New Game.
+void Roll::reset() {
+    zarn->cinematic().stop();
+    stopSound(music);
+    Pondrel::cursor().enable();
+    Pondrel::cursor().show();
+    _isResetting = true;
+    _isScrolling = false;
+    zarn->reset();
+    zarn->audio().stopPlaylist(music);
+}
+
+void Roll::onDestroy() {
+    zarn->cinematic().stop();
+    _black = {};
+}
+
+} // namespace game::credits
