@@ -57,6 +57,14 @@ room = Stage(
     "room",
     haze=DAMP_AIR,
     samples=24,
+    # What only the room's own view shows: the corridor through the door, the diver whole, the lamps.
+    setting=[
+        show("corridor beyond"),
+        hide("doorway backing"),
+        show("diver"),
+        hide("sprawled diver"),
+        show("wall lamps"),
+    ],
     scripts=[OWN_SCRIPT, TAMSEL, shared_script("capsule")],
     props=[
         Overlay("hatchOpen", [show("hatch shaft")], reach=10),
@@ -129,13 +137,14 @@ def camera_views(name, camera, props=()):
         [
             Overlay("cameraPluggedIn", [show("camera cable")], reach=10),
             Overlay("cameraUnplugged", [show("camera plug out")], reach=10),
-            *props,
             Hotspot(
                 "camera",
                 ["camera", "camera bracket"],
                 name="camera",
                 description="It's watching the room. Nobody told it the show was over.",
             ),
+            # In front of the camera, so that the ways closer take the click.
+            *props,
         ],
     )
 

@@ -220,11 +220,16 @@ def watch_doodle(paper, centre, radius, colour):
 
 
 def phone_card():
+    """Six boxes for the number, in pairs, one pair to a meal."""
+    text = written("phoneCard")
     card = Drawing(160, 100, "#f8f2dc")
-    grinning_orange(card, (30, 32), 20)
-    card.text((98, 30), "BIG ORANGE", 16, "#a0400a", fonts.POSTER)
-    for box in range(6):
-        card.rectangle((16 + box * 22, 62), (18, 24), "#ffffff", INK, 1.2)
+    grinning_orange(card, (30, 30), 20)
+    card.text((98, 28), text["title"], 16, "#a0400a", fonts.POSTER)
+    for pair, meal in enumerate(text["lines"]):
+        left = 9 + pair * 50
+        card.text((left + 21, 58), meal, 7.5, INK, fonts.POSTER)
+        for box in range(2):
+            card.rectangle((left + 1 + box * 21, 64), (18, 24), "#ffffff", INK, 1.2)
     return card
 
 
