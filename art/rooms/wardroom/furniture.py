@@ -406,7 +406,7 @@ def diver():
             RUBBER,
             0.12,
         )
-    with at((0.2, -0.62, 0.02), (0, 0, 30)), part("bolt cutters"):
+    with at((0.2, -0.62, 0.02), (0, 0, 30)), part("bolt cutters", hidden=True):
         items.bolt_cutters()
 
 
