@@ -26,6 +26,8 @@ AT_TABLE = [*CLOSE_UP, dim("tv glow", 0), show("table light")]
 HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES), show("hatch shaft")]
 WHEEL_ON = [show("valve wheel")]
 PHONE_NUMBER = "804637"
+#: The vending machine's hatch once it has let go of the disks.
+DELIVERED = [show("hatch lit"), hide("jammed disks")]
 
 
 _AREA = Area("area2", wardroom)
@@ -57,6 +59,14 @@ room = Stage(
     "room",
     haze=DAMP_AIR,
     samples=24,
+    # What only the room's own view shows: the corridor through the door, the diver whole, the lamps.
+    setting=[
+        show("corridor beyond"),
+        hide("doorway backing"),
+        show("diver"),
+        hide("sprawled diver"),
+        show("wall lamps"),
+    ],
     scripts=[OWN_SCRIPT, TAMSEL, shared_script("capsule")],
     props=[
         Overlay("hatchOpen", [show("hatch shaft")], reach=10),
@@ -65,8 +75,8 @@ room = Stage(
         Overlay("paperCutout", [show("cut-out on drum")], reach=6),
         Overlay("cameraPluggedIn", [show("camera cable")], reach=8),
         Overlay("cameraUnplugged", [show("camera plug out")], reach=8),
-        Overlay("vendingLightOn", [show("hatch lit")], reach=14),
-        Overlay("vendingFloppyDisks", [show("delivered disks"), hide("jammed disks")], reach=6),
+        Overlay("vendingLightOn", DELIVERED, reach=14),
+        Overlay("vendingFloppyDisks", [show("delivered disks")], over=DELIVERED, reach=6),
         Overlay("lampOff", [show("lamp off")], reach=6),
         static_anim("staticAnim"),
         static_anim("staticAnimHatchOpen"),
@@ -129,13 +139,14 @@ def camera_views(name, camera, props=()):
         [
             Overlay("cameraPluggedIn", [show("camera cable")], reach=10),
             Overlay("cameraUnplugged", [show("camera plug out")], reach=10),
-            *props,
             Hotspot(
                 "camera",
                 ["camera", "camera bracket"],
                 name="camera",
                 description="It's watching the room. Nobody told it the show was over.",
             ),
+            # In front of the camera, so that the ways closer take the click.
+            *props,
         ],
     )
 
@@ -359,10 +370,12 @@ vending = close_up(
         thing("vending machine", "set meals", "Three set meals, course by course, with arrows."),
         thing("jammed disks", "disks", "Two disks, jammed above the hatch. It won't give them up."),
         way_to("screen", "vending screen", "screen", "use", "vendingMachine-screen"),
-        Overlay("hatchLight", [show("hatch lit")], reach=14),
+        # Once the order is right the disks have dropped, so the lit hatch no longer shows them jammed.
+        Overlay("hatchLight", DELIVERED, reach=14),
         Overlay(
             "hatchDisks",
-            [show("delivered disks"), hide("jammed disks")],
+            [show("delivered disks")],
+            over=DELIVERED,
             reach=8,
             on="delivered disks",
             name="disks",

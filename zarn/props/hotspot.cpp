@@ -78,15 +78,21 @@ Point Hotspot::anchorShift() const {
 Point Hotspot::toContent(Point local) const {
     const Point scaled = Maths::vectorMultiply(local + anchorShift(), scale());
     const double turn = Maths::degToRad(_visual->rotation + _shape.rotation);
-    const Point inParent = _visual->position() + _shape.offset + Maths::rotatePoint(scaled, turn);
+    const Point inParent = centre() + Maths::rotatePoint(scaled, turn);
     return _visual->parent()->localToContent(inParent);
 }
 
 Point Hotspot::toLocal(Point content) const {
     const Point inParent = _visual->parent()->contentToLocal(content);
     const double turn = Maths::degToRad(_visual->rotation + _shape.rotation);
-    const Point scaled = Maths::rotatePoint(inParent - _visual->position() - _shape.offset, -turn);
+    const Point scaled = Maths::rotatePoint(inParent - centre(), -turn);
     return Point{scaled.x / scale().x, scaled.y / scale().y} - anchorShift();
+}
+
+Point Hotspot::centre() const {
+    // The offset is measured in the upright picture, so a turned picture carries it round with it.
+    const double turn = Maths::degToRad(_visual->rotation);
+    return _visual->position() + Maths::rotatePoint(_shape.offset, turn);
 }
 
 } // namespace adventure

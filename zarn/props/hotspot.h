@@ -47,6 +47,8 @@ private:
     engine::Point anchorShift() const;
     engine::Point toContent(engine::Point local) const;
     engine::Point toLocal(engine::Point content) const;
+    /// Where the shape's own origin lies in the visual's parent.
+    engine::Point centre() const;
 
     HotspotShape _shape;
     engine::Handle<engine::DisplayObject> _visual;

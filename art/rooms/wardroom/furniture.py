@@ -1,5 +1,9 @@
 """What the crew sat on, watched and ate from. Each stands on its origin, its back at y = 0."""
 
+import math
+
+import numpy as np
+
 from kit import fonts
 from kit.cloth import drape
 from kit.dictaphone import dictaphone
@@ -13,14 +17,17 @@ from kit.materials import (
     CHROME,
     COPPER,
     IRON,
+    LEATHER,
     RED_PLASTIC,
     RUBBER,
     WARM_WHITE,
     WHITE_PAINT,
     SIGNAL_AMBER,
+    STEEL,
     Glass,
     Plain,
     Printed,
+    Worn,
 )
 from kit.paper import DEAD_SCREEN, flat_face, sheet
 from kit.scene import area_light, at, camera, part, point_light
@@ -231,6 +238,8 @@ def vending_machine():
         sheet((0, -depth - 0.004, 1.72), papers.vending_header(), 0.72, curl=0)
         sheet((-0.1, -depth - 0.003, 1.08), papers.set_meals(), 0.5, curl=0, roughness=0.3)
         sheet((0.28, -depth - 0.003, 0.72), papers.vending_sticker(), 0.13, curl=0.002)
+    with at((-0.09, -depth, 0.705)), part("vending window"):
+        _product_window()
     with at((0.26, -depth, 1.2)):
         _ordering_panel()
     with at((0, -depth, 0.36)), part("vending hatch"):
@@ -255,6 +264,65 @@ def vending_machine():
     camera("vending screen", (0.0, -1.3, 1.12), (0.0, -0.56, 1.12), view_height=0.56)
     with part("vending light", hidden=True):
         area_light((-0.6, -1.4, 1.6), (0, -0.5, 0.9), WARM_WHITE, 18, size=0.8)
+
+
+def _product_window():
+    """What the machine still holds, on its coils behind glass: crisps, chocolate and cans."""
+    width, height, bay = 0.52, 0.3, 0.07
+    slab(
+        (0, -bay, 0),
+        rectangle(width + 0.04, height + 0.04),
+        0.012,
+        IRON,
+        [rectangle(width, height)],
+    )
+    box((0, -0.002, 0), (width, 0.004, height), Plain((0.03, 0.035, 0.04), roughness=0.5))
+    for side in (-1, 1):
+        box((side * (width / 2 + 0.01), -bay / 2, 0), (0.02, bay, height + 0.04), IRON, 0.004)
+    for z in (-height / 2 - 0.01, height / 2 + 0.01):
+        box((0, -bay / 2, z), (width + 0.04, bay, 0.02), IRON, 0.004)
+    box((0, -bay + 0.004, 0), (width, 0.003, height), Glass((0.85, 0.9, 0.9), 0.03))
+    stock = [
+        [_packet((0.75, 0.1, 0.05)), _packet((0.75, 0.1, 0.05)), _can((0.5, 0.02, 0.02)), None],
+        [_packet((0.1, 0.25, 0.55)), _can((0.8, 0.5, 0.05)), _can((0.8, 0.5, 0.05)), _bar()],
+        [None, _bar(), _packet((0.15, 0.45, 0.12)), _can((0.5, 0.02, 0.02))],
+    ]
+    for row, goods in enumerate(stock):
+        z = height / 2 - 0.05 - row * 0.1
+        box((0, -0.035, z - 0.04), (width, 0.06, 0.006), STEEL, 0.002)
+        for column, item in enumerate(goods):
+            x = -width / 2 + 0.065 + column * 0.13
+            helix = [
+                (x + 0.022 * math.cos(t), -0.005 - 0.05 * t / 18.8, z - 0.015 + 0.022 * math.sin(t))
+                for t in np.linspace(0, 18.8, 60)
+            ]
+            tube(helix, 0.0025, CHROME, 0, sides=6)
+            if item:
+                with at((x, -0.03, z - 0.037)):
+                    item()
+    # A glowing strip, not a lamp, so that the rest of the room's close-ups are lit as before.
+    box((0, -bay / 2, height / 2 - 0.005), (width - 0.02, 0.01, 0.006), Plain(COLD_STRIP, glow=8))
+
+
+COLD_STRIP = (0.75, 0.92, 1)
+
+
+def _packet(colour):
+    def make():
+        box((0, 0, 0.035), (0.07, 0.025, 0.07), Plain(colour, roughness=0.35), 0.008)
+
+    return make
+
+
+def _can(colour):
+    def make():
+        cylinder(ORIGIN, 0.02, 0.065, Worn(colour, metallic=0.7, roughness=0.3), FACE_UP)
+
+    return make
+
+
+def _bar():
+    box((0, 0, 0.025), (0.08, 0.015, 0.05), Plain((0.25, 0.08, 0.04), roughness=0.4), 0.004)
 
 
 #: The ordering panel's buttons, as (x, z) from its centre: four drinks above three numbers.
@@ -302,9 +370,15 @@ def _ordering_panel():
                 cylinder((0, -0.001, 0), 0.0052, 0.004, Plain(SIGNAL_AMBER, glow=8))
 
 
+#: The diver's gloves and the dark glass of the helmet's ports.
+GLOVE = Plain((0.05, 0.035, 0.025), roughness=0.5)
+VISOR = Plain((0.004, 0.006, 0.008), roughness=0.06)
+
+
 def diver():
     """Aune's canvas suit on its back, copper helmet and dark visor, the bolt cutters by its glove."""
-    with part("diver"):
+    # The close-ups, which see the diver at most at their edges, keep the simpler suit.
+    with part("sprawled diver"):
         with at((0, 0, 0.13), (0, 90, 0)):
             sections = [
                 (0, 0, z, 0.11, half)
@@ -321,5 +395,69 @@ def diver():
             ring((0.1, 0, 0), 0.15, 0.02, BRASS, (0, 0, 90))
             cylinder((-0.05, 0, 0.12), 0.085, 0.03, BLACK_PAINT, FACE_UP)
             bolts([(0, 0)], 0.012)
-    with at((0.2, -0.62, 0.02), (0, 0, 30)), part("bolt cutters"):
+    with part("diver", hidden=True):
+        _suit()
+        with at((-0.78, 0, 0.22)):
+            _helmet()
+        # The air line, cut, trails off towards the door.
+        tube(
+            [(-0.9, 0.1, 0.3), (-1.02, 0.22, 0.05), (-1.25, 0.42, 0.03), (-1.55, 0.3, 0.03)],
+            0.022,
+            RUBBER,
+            0.12,
+        )
+    with at((0.2, -0.62, 0.02), (0, 0, 30)), part("bolt cutters", hidden=True):
         items.bolt_cutters()
+
+
+def _suit():
+    """Torso, limbs, gloves and lead-soled boots, the body lying along x with its head at -x."""
+    torso = [(-0.56, 0.07, 0.15), (-0.44, 0.12, 0.27), (-0.2, 0.13, 0.27), (0.05, 0.11, 0.22)]
+    torso += [(0.22, 0.1, 0.24), (0.34, 0.09, 0.21)]
+    with at((0, 0, 0.13), (0, 90, 0)):
+        drape([(0, 0, x, thick, wide) for x, thick, wide in torso], CANVAS_SUIT, 11, folds=0.02)
+    with at((-0.47, 0, 0.21), FACE_UP):
+        ball(ORIGIN, 0.27, COPPER, length=0.05, sides=40)
+        bolts(circle(0.22, 10), 0.013, -0.03)
+    # One arm reaches for the cutters; the other lies by the side.
+    arms = {
+        -1: [(-0.42, -0.25, 0.17), (-0.16, -0.48, 0.08), (0.08, -0.56, 0.07)],
+        1: [(-0.42, 0.25, 0.17), (-0.16, 0.37, 0.08), (0.1, 0.39, 0.07)],
+    }
+    for side, arm in arms.items():
+        tube(arm, 0.062, CANVAS_SUIT, 0.1)
+        wrist, elbow = np.array(arm[2]), np.array(arm[1])
+        reach = (wrist - elbow) / np.linalg.norm(wrist - elbow)
+        heading = math.degrees(math.atan2(reach[1], reach[0]))
+        cylinder(tuple(wrist - reach * 0.01), 0.068, 0.03, RUBBER, (0, 0, heading + 90))
+        ball(tuple(wrist + reach * 0.08), 0.05, GLOVE, (0, 0, heading + 90), length=0.075)
+        thumb = wrist + reach * 0.06 + np.array((-reach[1], reach[0], 0)) * side * -0.05
+        tube([tuple(wrist + reach * 0.04), tuple(thumb + (0, 0, 0.02))], 0.02, GLOVE, 0)
+    legs = {
+        -1: [(0.3, -0.11, 0.13), (0.62, -0.17, 0.23), (0.93, -0.2, 0.1)],
+        1: [(0.3, 0.11, 0.13), (0.64, 0.14, 0.12), (0.96, 0.15, 0.1)],
+    }
+    for side, leg in legs.items():
+        tube(leg, [0.095, 0.082, 0.07], CANVAS_SUIT, 0)
+        x, y, _ = leg[2]
+        with at((x + 0.08, y, 0.11)):
+            box(ORIGIN, (0.16, 0.14, 0.2), LEATHER, 0.03)
+            box((0.09, 0, 0.02), (0.035, 0.16, 0.3), IRON, 0.008)
+            box((-0.01, 0, 0.11), (0.1, 0.13, 0.03), BRASS, 0.01)
+            ring((-0.07, 0, 0), 0.075, 0.012, BRASS, (0, 0, 90))
+
+
+def _helmet():
+    """The copper helmet, its face port looking at the ceiling."""
+    ball(ORIGIN, 0.19, COPPER, sides=40)
+    ring((0.16, 0, -0.01), 0.15, 0.025, BRASS, (0, 0, 90))
+    with at((0, 0, 0.17), FACE_UP):
+        cylinder(ORIGIN, 0.085, 0.025, VISOR)
+        ring((0, -0.025, 0), 0.085, 0.014, BRASS)
+        for x in (-0.035, 0, 0.035):
+            box((x, -0.035, 0), (0.008, 0.008, 0.16), BRASS, 0.002)
+    for side in (-1, 1):
+        with at((0, side * 0.17, 0.05), (0, 0, 90 + side * 90)):
+            cylinder(ORIGIN, 0.055, 0.03, VISOR)
+            ring((0, -0.03, 0), 0.056, 0.011, BRASS)
+    cylinder((-0.18, 0, 0.05), 0.028, 0.05, BRASS, (0, 0, -90))

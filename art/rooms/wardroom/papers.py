@@ -220,11 +220,16 @@ def watch_doodle(paper, centre, radius, colour):
 
 
 def phone_card():
+    """Six boxes for the number, in pairs, one pair to a meal."""
+    text = written("phoneCard")
     card = Drawing(160, 100, "#f8f2dc")
-    grinning_orange(card, (30, 32), 20)
-    card.text((98, 30), "BIG ORANGE", 16, "#a0400a", fonts.POSTER)
-    for box in range(6):
-        card.rectangle((16 + box * 22, 62), (18, 24), "#ffffff", INK, 1.2)
+    grinning_orange(card, (30, 30), 20)
+    card.text((98, 28), text["title"], 16, "#a0400a", fonts.POSTER)
+    for pair, meal in enumerate(text["lines"]):
+        left = 9 + pair * 50
+        card.text((left + 21, 58), meal, 7.5, INK, fonts.POSTER)
+        for box in range(2):
+            card.rectangle((left + 1 + box * 21, 64), (18, 24), "#ffffff", INK, 1.2)
     return card
 
 
@@ -243,47 +248,68 @@ def recorder_label():
     return label
 
 
+#: Renwick's plan: each room's place, by column and row, and the padlocks on each passage. There
+#: is one way between any two rooms.
+ROUND_ROOMS = {
+    "STORES": (1, 0),
+    "LOBBY": (0, 1),
+    "OPS": (1, 1),
+    "WARDROOM": (2, 1),
+    "GALLEY": (0, 2),
+    "MESS": (1, 2),
+    "LAB": (2, 2),
+    "AIRLOCK": (3, 2),
+    "BUNKS": (1, 3),
+}
+PADLOCKS = {
+    ("STORES", "OPS"): 2,
+    ("LOBBY", "OPS"): 1,
+    ("OPS", "WARDROOM"): 3,
+    ("OPS", "MESS"): 4,
+    ("WARDROOM", "LAB"): 4,
+    ("GALLEY", "MESS"): 1,
+    ("LAB", "AIRLOCK"): 2,
+    ("MESS", "BUNKS"): 3,
+}
+
+
 def rounds():
-    """Renwick's plan of the station, with his rounds."""
+    """Renwick's plan of the station, with his rounds, and the padlocks drawn along each passage."""
     text, (font, colour) = written("rounds"), HANDS["renwick"]
     plan = Drawing(420, 300, "#ece3c8")
-    plan.text((210, 24), text["title"], 22, colour, font)
-    rooms = {
-        "LOBBY": (70, 90),
-        "OPERATIONS": (210, 90),
-        "STORES": (350, 90),
-        "BUNKS": (70, 180),
-        "LAB": (210, 180),
-        "AIRLOCK": (350, 180),
+    plan.text((210, 22), text["title"], 20, colour, font)
+    place = {
+        name: (50 + column * 106, 52 + row * 46) for name, (column, row) in ROUND_ROOMS.items()
     }
-    for a, b in (
-        ("LOBBY", "OPERATIONS"),
-        ("OPERATIONS", "STORES"),
-        ("OPERATIONS", "LAB"),
-        ("BUNKS", "LAB"),
-        ("LAB", "AIRLOCK"),
-    ):
-        plan.line([rooms[a], rooms[b]], 2, colour)
-    for padlock, (a, b) in enumerate(
-        (
-            ("LOBBY", "OPERATIONS"),
-            ("OPERATIONS", "STORES"),
-            ("OPERATIONS", "LAB"),
-            ("BUNKS", "LAB"),
-            ("LAB", "AIRLOCK"),
-        )
-    ):
-        (ax, ay), (bx, by) = rooms[a], rooms[b]
-        plan.text(((ax + bx) / 2, (ay + by) / 2 - 10), "o" * (padlock % 3 + 2), 12, colour, font)
-    for name, (x, y) in rooms.items():
-        plan.rectangle((x - 50, y - 18), (100, 36), "#f6f0dc", colour, 1.5)
-        plan.text((x, y), name, 12, colour, font)
-    baseline = 226
+    for (a, b), count in PADLOCKS.items():
+        (ax, ay), (bx, by) = place[a], place[b]
+        plan.line([(ax, ay), (bx, by)], 1.5, colour)
+        middle = ((ax + bx) / 2, (ay + by) / 2)
+        # Along a passage across the page; beside one that runs down it.
+        across = ay == by
+        for n in range(count):
+            offset = (n - (count - 1) / 2) * 9
+            x, y = (
+                (middle[0] + offset, middle[1] - 8)
+                if across
+                else (middle[0] + 14 + n * 9, middle[1])
+            )
+            _padlock(plan, (x, y), colour)
+    for name, (x, y) in place.items():
+        plan.rectangle((x - 35, y - 12), (70, 24), "#f6f0dc", colour, 1.5)
+        plan.text((x, y), name, 9.5, colour, font)
+    baseline = 224
     for line in text["lines"]:
         plan.text((16, baseline), line, 10, colour, font, "ls")
         baseline += 13
     plan.age(0.4)
     return plan
+
+
+def _padlock(plan, centre, colour):
+    x, y = centre
+    plan.circle((x, y - 2.5), 2.4, None, colour, 1.1)
+    plan.rectangle((x - 3.2, y - 1.5), (6.4, 5), colour, colour, 0.5, radius=1)
 
 
 def static(frame):

@@ -2,12 +2,15 @@
 
 from kit.fittings import bolts, caged_lamp, louvres, sign
 from kit.geometry import FACE_UP, ORIGIN, circle, rectangle
-from kit.hull import Compartment, Doorway
+from kit.hull import Compartment, Doorway, plated_wall
 from kit.materials import BRASS, IRON, SEA_LIGHT, SIGNAL_GREEN, STEEL, TUNGSTEN
 from kit.pipework import hanging_cable, pipe
 from kit.pneumatic import tube_station
 from kit.scene import add, area_light, at, camera, part, point_light, spot_light
 from kit.shapes import box, box_mesh, slab
+from rooms.corridor.palette import FRAMING as CORRIDOR_FRAMING
+from rooms.corridor.palette import LINOLEUM, STRIP_LIGHT
+from rooms.corridor.palette import PLATING as CORRIDOR_PLATING
 from rooms.wardroom import fixtures, furniture
 from rooms.wardroom.palette import CARPET, FRAMING, PLATING, TV_BLUE, WALNUT
 
@@ -81,13 +84,38 @@ def _panelling():
 def _door():
     with at((DOOR_X, 0, DOOR_Z)), part("door"):
         DOOR.frame()
-        box((0, 0.5, -DOOR_Z + 0.01), (0.9, 1.0, 0.02), IRON)
-        box((0, 1.0, 0), (1.0, 0.04, 2.0), FRAMING)
+        with part("doorway backing"):
+            box((0, 0.5, -DOOR_Z + 0.01), (0.9, 1.0, 0.02), IRON)
+            box((0, 1.0, 0), (1.0, 0.04, 2.0), FRAMING)
         point_light((0, 0.5, 0.7), SIGNAL_GREEN, 6, halo=0)
+    # Only the room's own view looks through the door, so the close-ups leave the corridor out.
+    with at((DOOR_X, 0, 0)), part("corridor beyond", hidden=True):
+        _corridor_beyond()
     with part("door sign"):
         sign("CORRIDOR", (DOOR_X, -0.03, 2.12), (0.5, 0.09), 0.05)
     with at((DOOR_X, -0.03, 2.42)), part("fan"):
         fixtures.wall_fan()
+
+
+def _corridor_beyond():
+    """As much of the corridor as shows through the door: Operations' green and cream, strip-lit."""
+    length, width, height = 3.6, 1.7, 2.4
+    with at((0, length / 2, 0)):
+        box((0, 0, -0.02), (width, length, 0.04), LINOLEUM[0])
+        box((0, 0, 0.003), (0.5, length, 0.003), LINOLEUM[1])
+        box((0, 0, height + 0.02), (width, length, 0.04), CORRIDOR_FRAMING)
+    for side in (-1, 1):
+        with at((side * width / 2, length / 2, 0), (0, 0, -side * 90)):
+            plated_wall(length, (1.02, height - 1.02), CORRIDOR_PLATING)
+    for y in (0.5, 1.7, 2.9):
+        for side in (-1, 1):
+            box((side * (width / 2 - 0.05), y, height / 2), (0.1, 0.16, height), CORRIDOR_FRAMING)
+        box((0, y, height - 0.06), (width, 0.16, 0.12), CORRIDOR_FRAMING)
+    pipe([(-0.7, 0.1, 2.1), (-0.7, length, 2.1)], 0.04, STEEL)
+    point_light((0.3, 1.4, 2.2), STRIP_LIGHT, 10, radius=0.3)
+    point_light((0, 3.0, 2.2), STRIP_LIGHT, 5, radius=0.3)
+    with at((0, length, 0)):
+        plated_wall(width, (1.02, height - 1.02), CORRIDOR_PLATING)
 
 
 def _pipes():
@@ -113,3 +141,7 @@ def _lights():
         point_light((2.6, -2.5, 2.4), SEA_LIGHT, 14, halo=0)
     with part("ceiling lamp"):
         caged_lamp((-2.2, -2.6, 2.86), 14, TUNGSTEN)
+    # Two wall lamps over the sofa give the room's own view its warm middle.
+    with part("wall lamps", hidden=True):
+        for x in (-0.45, 0.95):
+            caged_lamp((x, -0.2, 2.5), 16, TUNGSTEN)

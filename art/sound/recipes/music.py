@@ -103,3 +103,24 @@ def operations():
         play(WARM_PAD, tempo, "D3+A3:16 Bb2+F3:8 A2+E3:8 D3+A3:16 Bb2+F3:8 A2+E3:8").at(0, -12),
         play(CELLO, tempo, "D2:8 A1:8 Bb1:8 A1:8 D2:8 A1:8 Bb1:8 A1:4 D2:4", touch=36).at(0, -9),
     )
+
+
+@music("area2-wardroom")
+def wardroom():
+    """The wardroom: a lounge record left playing, the vibraphone a little behind the bass."""
+    tempo = 76
+    walk = """
+        D2:1.5 A2:0.5 D3 A2 | E2:1.5 A2:0.5 E3 A2 | F2:1.5 C3:0.5 F3 C3 | A1:1.5 E2:0.5 A2 C#3 |
+        Bb1:1.5 F2:0.5 Bb2 F2 | A1:1.5 E2:0.5 G2 E2 | D2:1.5 A2:0.5 F2 A2 | D2:4"""
+    lounge = """
+        -:1 D5:0.5 F5:1 E5:1.5 | A4:4 | -:1 C5:0.5 E5:1 D5:1.5 | C#5:4 |
+        -:1 D5:0.5 F5:1 G5:1.5 | E5:2 C#5:2 | -:1 F5:0.5 E5:1 D5:1.5 | A4+D5:4"""
+    comping = """
+        F3+A3+D4:4 | E3+G3+C#4:4 | F3+A3+C4:4 | E3+G3+C#4:4 |
+        F3+Bb3+D4:4 | E3+G3+C#4:4 | F3+A3+D4:4 | F3+A3+D4:4"""
+    return mix(
+        play(PIZZICATO, tempo, walk + walk, touch=48).at(0, -2, pan=-0.2),
+        play(VIBRAPHONE, tempo, "-:32 " + lounge, touch=44, hold=1.5).at(0.06, -2, pan=0.2),
+        play(PIANO, tempo, comping + comping, touch=34, hold=0.5).below(2400).at(0, -8),
+        play(WARM_PAD, tempo, "D3+A3:16 Bb2+F3:8 A2+E3:8 D3+A3:16 Bb2+F3:8 A2+E3:8").at(0, -13),
+    )

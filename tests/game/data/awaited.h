@@ -6,14 +6,7 @@
 namespace test {
 
 /// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
-inline const std::set<std::string> awaitedStages{"area2",
-                                                 "area2-floorHatch",
-                                                 "area2-floorHatch-open",
-                                                 "area2-phone",
-                                                 "area2-phone-buttons",
-                                                 "area2-sofa",
-                                                 "area2-vendingMachine",
-                                                 "area3",
+inline const std::set<std::string> awaitedStages{"area3",
                                                  "area3-arcadeCabinet",
                                                  "area3-corridor",
                                                  "area3-corridor-bedroom",
@@ -29,18 +22,17 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3-poolTable-puzzle",
                                                  "area3-table-perspectiveClue",
                                                  "area4",
+                                                 "area4-airlock",
                                                  "area4-alien",
                                                  "area4-controlPanels",
-                                                 "area4-airlock",
                                                  "area5-mainRoom",
                                                  "area5-mainRoom-torch",
                                                  "area5-shipEntrance",
                                                  "area5-shipEntrance-topOfSteps"};
 
-inline const std::set<std::string> awaitedItems{
-    "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",
-    "cctvCamera", "divingSuit",  "glowsticks", "key2",
-    "key3",       "key4",        "spanner",    "token",
-    "wheel",      "wire8"};
+inline const std::set<std::string> awaitedItems{"alien",      "capsule",    "capsuleWithGlowsticks",
+                                                "divingSuit", "glowsticks", "key2",
+                                                "key3",       "key4",       "spanner",
+                                                "wheel",      "wire8"};
 
 } // namespace test

@@ -58,7 +58,8 @@ protected:
         for (int index = 1; index <= 10; ++index)
             props.push_back(withData("light", {{"index", index}}));
         addStageWithData("area2-vendingMachine-screen", {"stage"}, props);
-        addStage("area2-vendingMachine", {"stage", "tamsel"}, {"hatchLight", "hatchDisks"});
+        addStage("area2-vendingMachine", {"stage", "tamsel"},
+                 {"jammedDisks", "hatchLight", "hatchDisks"});
         play("goto area2-vendingMachine-screen");
     }
 
@@ -104,6 +105,7 @@ TEST_F(VendingMachine, AWholeWrongMealLeavesNoMenuOpenSoTheRightOneWorksAtOnce) 
 
     play("goto area2-vendingMachine");
     EXPECT_TRUE(isShown("hatchLight") && !isShown("hatchDisks"));
+    EXPECT_FALSE(isShown("jammedDisks")) << "the disks have dropped out of the jam";
     play("goto area2-vendingMachine-screen");
     order({"tea"});
     EXPECT_EQ(countShown("light"), 0) << "a solved machine takes no more orders";

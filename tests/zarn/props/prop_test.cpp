@@ -52,6 +52,10 @@ TEST_F(PropTest, HotspotsHaveTheirShapes) {
         {R"("vertices": [-10, -10, 10, -10, -10, 10])", {-5, -5}, {5, 5}},
         {R"("radius": 50, "hotspot": {"width": 10, "height": 10, "x": 20})", {24, 0}, {0, 0}},
         {R"("radius": 5, "hotspot": {"width": 80, "height": 4, "rotation": 90})", {0, 39}, {9, 0}},
+        // A turned picture, a watch hand say, takes its offset hotspot round with it.
+        {R"("radius": 50, "rotation": 90, "hotspot": {"width": 10, "height": 10, "x": 20})",
+         {0, 24},
+         {24, 0}},
         {R"("radius": 5, "yScale": 2, "hotspot": {"vertices": [0, 0, 20, 0, 0, 20]})",
          {-9, 15},
          {5, 5}},

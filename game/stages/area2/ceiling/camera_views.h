@@ -25,7 +25,8 @@ public:
         } else {
             showCable();
         }
-        onClick("plug", [this] { toggleCable(); });
+        // Only the close view reaches the plug.
+        if (_view == View::bracket) onClick("plug", [this] { toggleCable(); });
     }
 
     bool onItemUse(std::string_view item, Prop& target, const PointerInput&) override {

@@ -31,6 +31,8 @@ public:
 private:
     void deliver(bool isSilent) {
         prop("hatchLight").show();
+        // They have dropped into the tray, so nothing is left jammed to look at.
+        prop("jammedDisks").hide();
         if (!isSilent) {
             const double pitch = randomInRange(50, 200) / 100.0;
             play("generic-lightFlicker", {.pitch = pitch});
