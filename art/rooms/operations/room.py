@@ -86,7 +86,7 @@ def _bulkhead():
     with at((0, 0, _BULKHEAD_Z)), part("bulkhead"):
         BULKHEAD.frame()
     with part("door sign"):
-        sign("WARDROOM", (0, -0.03, 2.245), (0.74, 0.13), 0.072)
+        sign("CORRIDOR", (0, -0.03, 2.245), (0.74, 0.13), 0.072)
     _corridor_beyond()
 
 
