@@ -69,8 +69,12 @@ class Compartment:
     def right_wall(self, distance):
         return at((self.width / 2, -distance, 0), (0, 0, -90))
 
-    def shell(self, openings=(), ribs=(0.06,)):
-        """Walls, ceiling and ribs. `openings` pierce the far wall; `ribs` are distances from it."""
+    def shell(self, openings=(), ribs=(0.06,), near_openings=()):
+        """Walls, ceiling and ribs. `openings` pierce the far wall; `ribs` are distances from it.
+
+        The near wall, behind the camera, keeps the light in; `near_openings` pierce it, for a room
+        that another room sees into.
+        """
         eaves, dado = self.height - self.chamfer, 1.02
         plated_wall(self.width, (dado, eaves - dado, self.chamfer), self.plating, openings)
         for wall in (self.left_wall, self.right_wall):
@@ -80,8 +84,17 @@ class Compartment:
                     plated_wall(self.depth, [self.chamfer * math.sqrt(2)], self.plating)
         with at((0, 0, self.height), (90, 0, 0)):
             plated_wall(self.width, [self.depth / 4] * 4, self.framing)
-        size = (self.width, 0.06, self.height)
-        box((0, -self.depth - 0.03, self.height / 2), size, self.plating)
+        if near_openings:
+            slab(
+                (0, -self.depth, 0),
+                rectangle(self.width, self.height, (0, self.height / 2)),
+                0.06,
+                self.plating,
+                near_openings,
+            )
+        else:
+            size = (self.width, 0.06, self.height)
+            box((0, -self.depth - 0.03, self.height / 2), size, self.plating)
         for distance in ribs:
             self._rib(-distance)
 

@@ -92,6 +92,7 @@ class _Cursor:
 
 
 _cursor = contextvars.ContextVar("cursor")
+_prefix = contextvars.ContextVar("prefix", default="")
 
 
 @contextlib.contextmanager
@@ -126,14 +127,32 @@ def part(name, hidden=False, casts_shadow=True):
     """
     if name is None:
         return contextlib.nullcontext()
+    return _part(_prefix.get() + name, hidden, casts_shadow)
+
+
+def _part(name, hidden=False, casts_shadow=True):
     here = _cursor.get()
     here.scene.parts.setdefault(name, Part(here.part, here.matrix, hidden, casts_shadow))
     return _moved_to(_Cursor(here.scene, name, here.matrix))
 
 
+@contextlib.contextmanager
+def renamed(prefix):
+    """Within this block, the names of parts and cameras begin with `prefix`.
+
+    For a room that is seen from another and built by the same words, so that its parts do not
+    join the other room's parts of the same names.
+    """
+    token = _prefix.set(_prefix.get() + prefix)
+    try:
+        yield
+    finally:
+        _prefix.reset(token)
+
+
 def shadowless():
     """Within this block, things neither block light nor bounce it: bulbs, glass, the sea."""
-    return part(f"{_cursor.get().part}/shadowless", casts_shadow=False)
+    return _part(f"{_cursor.get().part}/shadowless", casts_shadow=False)
 
 
 def add(mesh, material, position=ORIGIN, turn=ORIGIN):
@@ -173,4 +192,4 @@ def camera(name, position, target, view_height):
     here = _cursor.get()
     position, target = apply(here.matrix, [position, target])
     slope = view_height / np.linalg.norm(target - position) / SAFE_HEIGHT
-    here.scene.cameras[name] = Camera(looking(position, target), slope)
+    here.scene.cameras[_prefix.get() + name] = Camera(looking(position, target), slope)

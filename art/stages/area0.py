@@ -6,7 +6,8 @@ from pictures.pose import dim, hide, show, turn
 from pictures.props import UNLIT, Anchored, Cutout, Hotspot, Overlay, Sprite, States, Surround
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location, Solution
-from rooms.lobby.door import FAN_BLADES
+from rooms.lobby.door import FAN_BLADES, OPERATIONS
+from rooms.operations.hatch import LID_OPEN_DEGREES
 from rooms.lobby.lever_panel import LEVERS, MISSING_LEVER, THROW_DEGREES
 from rooms.lobby.room import lobby
 from rooms.lobby.terminal import (
@@ -26,8 +27,9 @@ SCREEN = Panel("screen face", PROMPT_SIZE)
 MUG = "There's a skin on it that you could walk across."
 
 AJAR = [turn("pell door", z=-16), turn("renwick door", z=20)]
-#: Lights that a close-up cannot see still take their share of its samples.
-CLOSE_UP = [dim("room lights", 0), dim("operations light", 0), hide("alarm light")]
+#: Lights that a close-up cannot see still take their share of its samples, and Operations, behind
+#: the wall, only slows it down.
+CLOSE_UP = [dim("room lights", 0), hide("operations beyond"), hide("alarm light")]
 LEFT_CLOSE_UP = [*CLOSE_UP, dim("desk lamp", 0), dim("right lamp", 0)]
 RIGHT_CLOSE_UP = [*CLOSE_UP, dim("left lamp", 0)]
 
@@ -52,7 +54,14 @@ room = Stage(
     samples=28,
     scripts=[OWN_SCRIPT, {"name": "opening"}, TAMSEL, shared_script("redAlarm", volume=0.4)],
     props=[
-        Overlay("hatchOpen", [turn("hatch lid", x=-100)], reach=16),
+        Overlay(
+            "hatchOpen",
+            [
+                turn(f"{OPERATIONS}hatch lid", x=LID_OPEN_DEGREES),
+                show(f"{OPERATIONS}quarters light"),
+            ],
+            reach=16,
+        ),
         Cutout("doorClosed", "door", keeps_shadow=True),
         Surround("doorSurround", "door", travel=(0, -220)),
         Overlay("redLightOff", [hide("alarm light")], reach=70),

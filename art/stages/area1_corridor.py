@@ -68,8 +68,11 @@ def walls():
         Overlay("glowsticks", [show("station b capsule"), show("station b glowsticks")], reach=8),
         Overlay("glow", [show("station b lamp")], reach=12),
         battery_light("ledge dictaphone"),
+        thing("mirror", "mirror", "Flat, and square on to the stores panel. Not for vanity, then."),
         thing(
-            "mirror", "mirror", "A security mirror. It sees the stores panel from across the way."
+            "security camera",
+            "security camera",
+            "It watches the stores panel, and the mirror shows it the panel's face.",
         ),
         thing("porthole", "porthole", "Two inches of glass between me and an awful lot of sea."),
         thing("air gauge", "gauge", "Thirty-one. Of what, it keeps to itself."),

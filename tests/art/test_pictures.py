@@ -6,7 +6,7 @@ try:
     import numpy as np
 
     from kit.materials import BRASS, STEEL
-    from kit.scene import at, camera, part
+    from kit.scene import at, build_scene, camera, part, renamed, shadowless
     from kit.shapes import box
     from pictures.frame import Frame
     from pictures.patch import difference_patch
@@ -73,3 +73,32 @@ class PicturesTest(unittest.TestCase):
 
         np.testing.assert_allclose(laid_on(wall), shaded, atol=4)
         np.testing.assert_allclose(laid_on((0, 200, 0))[30, 90], (0, 100, 0), atol=10)
+
+    def test_a_room_seen_from_another_keeps_its_parts_and_cameras_apart(self):
+        def fan():
+            camera("fan", (0, -1, 0), (0, 0, 0), view_height=1)
+            with part("fan"), shadowless():
+                box((0, 0, 0), (0.1, 0.1, 0.1), STEEL)
+
+        def rooms():
+            fan()
+            with part("next door"), renamed("next: "), at((0, 5, 0)):
+                fan()
+
+        scene = build_scene(rooms)
+        self.assertEqual(scene.parts["next: fan"].parent, "next door")
+        self.assertEqual(scene.parts["next: fan/shadowless"].parent, "next: fan")
+        self.assertEqual(len(scene.parts["fan"].pieces), 0)
+        self.assertEqual(sorted(scene.cameras), ["fan", "next: fan"])
+
+    def test_the_lobby_sees_operations_as_it_is(self):
+        from rooms.lobby.door import OPERATIONS
+        from rooms.lobby.room import lobby
+        from rooms.operations.room import operations
+
+        seen = build_scene(lobby).parts
+        for name, own in build_scene(operations).parts.items():
+            # What belongs to no part there belongs to the part that holds all of it here.
+            if name and not name.startswith("/"):
+                with self.subTest(name):
+                    self.assertEqual(len(seen[OPERATIONS + name].pieces), len(own.pieces))

@@ -50,7 +50,8 @@ protected:
 TEST_F(Area1, TheCardPunchKeepsTheCardWhileItWorksAndRemembersItsHoles) {
     play("goto area1-punchMachine");
     insertCard();
-    play("click prop:button[index=1]\nwait 6000\nclick prop:dot[index=3]\nclick prop:dot[index=9]");
+    EXPECT_TRUE(isShown("timetable") && !isShown("option1")) << "a blank card is not to be wiped";
+    play("click prop:dot[index=3]\nclick prop:dot[index=9]");
     EXPECT_EQ(flag(slotsFlag), punched({3, 9})) << "a flip is made in the card at once";
 
     play("click prop:button[index=2]\nwait 1600");
@@ -61,8 +62,11 @@ TEST_F(Area1, TheCardPunchKeepsTheCardWhileItWorksAndRemembersItsHoles) {
 
     play("click prop:card\nexpect item punchCard\nwait 3100");
     insertCard();
+    EXPECT_TRUE(isShown("timetable") && !isShown("text")) << "a punched card shows its holes";
+    EXPECT_TRUE(stage().getProps("dot").withIndex(9).isLit());
     play("wait 500\nclick prop:button[index=1]\nwait 6000");
     EXPECT_EQ(flag("game-stages-area1-punchMachine-cardGenerated"), "false");
+    EXPECT_EQ(flag(slotsFlag), punched({}));
     play("click prop:dot[index=5]\nclick prop:card\nwait 3100");
     insertCard();
     EXPECT_TRUE(isShown("timetable"));

@@ -12,7 +12,7 @@ from kit.pipework import hanging_cable, pipe
 from kit.pneumatic import tube_station
 from kit.scene import area_light, at, camera, part, point_light, shadowless
 from kit.sea import sea_view
-from kit.shapes import box, lathe, slab, tube
+from kit.shapes import box, cylinder, dome, lathe, slab, tube
 from rooms.corridor.card_window import card_window
 from rooms.corridor.door import DOOR, DOOR_CENTRE, NICHE, far_end
 from rooms.corridor.key_box import key_box, ring_parts
@@ -28,11 +28,15 @@ RIBS = (0.6, 2.05, 3.75, 4.9)
 #: Distances from the far wall of what hangs on the side walls, and their heights. What both views
 #: show lies in the middle, where both cameras can see it.
 CARD_WINDOW = (1.5, 1.35)
-MIRROR = (2.35, 2.0)
-KEY_BOX = (3.0, 1.5)
-LEDGE = (3.05, 0.72)
+KEY_BOX = (2.55, 1.72)
+LEDGE = (2.6, 0.72)
 PORTHOLE = (1.55, 1.5, 0.2)
-STORES_PANEL = (3.45, 1.3)
+STORES_PANEL = (3.25, 1.3)
+#: Flat on the left wall, square across from the stores panel and as high, so that the camera over
+#: the panel sees the panel's face in it.
+MIRROR = STORES_PANEL
+#: Just above the stores panel.
+SECURITY_CAMERA = (STORES_PANEL[0], STORES_PANEL[1] + 0.5)
 STATION = (2.65, 1.3)
 CABLE = (0.15, 3.05)
 _DEEP_BLUE = (0.1, 0.5, 1)
@@ -51,6 +55,8 @@ def corridor():
         _ledge()
     with COMPARTMENT.right_wall(STORES_PANEL[0]), at((0, 0, STORES_PANEL[1])):
         stores_panel()
+    with COMPARTMENT.right_wall(SECURITY_CAMERA[0]), at((0, 0, SECURITY_CAMERA[1])):
+        _security_camera()
     with COMPARTMENT.right_wall(STATION[0]), at((0, 0, STATION[1])):
         tube_station("station b", "B", rise=1.1, drop=1.3)
     with COMPARTMENT.right_wall(PORTHOLE[0]), at((0, 0, PORTHOLE[1])):
@@ -133,13 +139,24 @@ def _ledge():
 
 
 def _security_mirror():
-    """A round convex mirror on a bracket, tipped to look down on the stores panel."""
-    with at((0, -0.12, 0), (-18, 0, 0)), part("mirror"):
-        lathe(ORIGIN, [(0.17, 0), (0.17, 0.03), (0.155, 0.035)], IRON, (90, 0, 0), capped=False)
-        surface = [(0.001, 0.045), (0.08, 0.04), (0.155, 0.028)]
-        lathe(ORIGIN, surface, Plain((0.8, 0.82, 0.84), 0.05, metallic=1), (90, 0, 0))
-    tube([(0, 0, 0.1), (0, -0.12, 0.1), (0, -0.12, 0.04)], 0.012, IRON, 0.03)
-    box((0, -0.01, 0.1), (0.08, 0.02, 0.08), IRON, 0.006)
+    """A flat round mirror in a steel rim, screwed to the wall and facing straight across."""
+    radius = 0.17
+    with part("mirror"):
+        lathe(ORIGIN, [(radius + 0.02, 0), (radius + 0.02, 0.02), (radius, 0.025)], IRON)
+        cylinder(ORIGIN, radius, 0.014, Plain((0.8, 0.82, 0.84), 0.03, metallic=1))
+        bolts(circle(radius + 0.01, 4), 0.006, -0.022)
+
+
+def _security_camera():
+    """A smoked dome under a bracket, looking down at the stores panel and across at the mirror."""
+    with part("security camera"):
+        box((0, -0.015, 0), (0.1, 0.03, 0.08), IRON, 0.006)
+        box((0, -0.08, 0.02), (0.03, 0.11, 0.02), IRON, 0.004)
+        with at((0, -0.14, 0.03), (-90, 0, 0)):
+            cylinder(ORIGIN, 0.075, 0.02, CREAM_PAINT)
+            dome((0, 0, 0), 0.062, -0.055, Plain((0.03, 0.03, 0.035), 0.05))
+        with shadowless():
+            dome((0.035, -0.12, -0.02), 0.006, 0.004, Plain((1, 0.05, 0.02), glow=6))
 
 
 def _torn_cable():

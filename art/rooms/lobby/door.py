@@ -1,34 +1,33 @@
 """The door to Operations, what hangs on it and over it, and what shows through it."""
 
 from kit import fonts
-from kit.fittings import along_outline, bolts, bulb, bulb_cage, gauge, rivets, sign
+from kit.fittings import along_outline, bolts, bulb, bulb_cage, rivets, sign
 from kit.geometry import ORIGIN, circle, spread
-from kit.hull import Doorway, deck, floor_hatch, plated_wall
+from kit.hull import Doorway
 from kit.lettering import lettering
 from kit.materials import (
     ALARM_RED,
     BLACK_PAINT,
     BRASS,
-    COPPER,
     CREAM_PAINT,
     HAZARD_PAINT,
-    HULL_FRAME,
     IRON,
-    OLIVE_PAINT,
     ORANGE_PAINT,
     RED_PAINT,
     ROPE,
     STEEL,
     WHITE_PAINT,
-    YELLOW_PAINT,
     Grained,
     Plain,
 )
-from kit.pipework import pipe
-from kit.scene import at, part, point_light
+from kit.scene import at, part, point_light, renamed
 from kit.shapes import box, cylinder, dome, lathe, ring, slab, tube
+from rooms.operations.room import COMPARTMENT as _OPERATIONS_SHELL
+from rooms.operations.room import operations
 
 DOORWAY = Doorway(0.9, 1.8)
+#: What the names of Operations' parts begin with, as seen through the doorway.
+OPERATIONS = "operations: "
 DOOR_HEIGHT = 1.0
 FAN_BLADES = 5
 _WHITEWASHED_BOARD = Grained((0.72, 0.66, 0.5), (0.4, 0.31, 0.18), (3, 0.2, 0.2), 0.7, 0.0005)
@@ -126,26 +125,8 @@ def _alarm_lamp():
 
 
 def _operations_beyond():
-    """Just as much of the next room as can be seen through the doorway."""
-    with at((0, 4.2, 0)):
-        deck(["###"] * 4)
-        plated_wall(2.6, (1.02, 1.3, 0.6))
-        for z, radius, material in ((1.95, 0.06, BRASS), (0.35, 0.07, OLIVE_PAINT)):
-            pipe([(-1.3, -0.12, z), (1.3, -0.12, z)], radius, material)
-        pipe([(-0.6, -0.25, 0), (-0.6, -0.25, 2.9)], 0.05, COPPER)
-        gauge((-0.6, -0.3, 1.4), 0.11, 22)
-        box((0.45, -0.25, 0.85), (0.9, 0.4, 1.7), OLIVE_PAINT, 0.03)
-        for x in (0.25, 0.65):
-            cylinder((x, -0.45, 1.35), 0.15, 0.02, STEEL)
-            cylinder((x, -0.45, 1.35), 0.05, 0.03, IRON)
-        for lamp, x in enumerate(spread(7, 0.1)):
-            colour = (1, 0.4, 0.05) if lamp % 3 == 1 else (0.15, 1, 0.3)
-            dome((0.45 + x, -0.45, 1.0), 0.018, 0.015, Plain(colour, glow=4))
-    for side in (-1, 1):
-        with at((side * 1.25, 2.15, 0), (0, 0, -90 * side)):
-            plated_wall(3.8, (1.02, 1.3, 0.6))
-    box((0, 2.2, 2.9), (2.7, 4.2, 0.05), HULL_FRAME)
+    """Operations itself, as it is, just through the doorway: its open end meets this wall."""
     box((0, 0.1, -0.02), (1.2, 0.2, 0.04), IRON)
-    floor_hatch((-0.02, 2.0, 0), 0.36, YELLOW_PAINT, "hatch lid")
-    with part("operations light"):
-        point_light((-0.2, 1.5, 2.4), (0.3, 1, 0.5), 70, radius=0.2, halo=0)
+    with part("operations beyond"), renamed(OPERATIONS):
+        with at((0, _OPERATIONS_SHELL.depth + 0.25, 0)):
+            operations(entrance=DOORWAY.outline(0.1) + (0, DOOR_HEIGHT))

@@ -40,10 +40,11 @@ _TILE = 0.25
 _DEEP_BLUE = (0.1, 0.5, 1)
 
 
-def operations():
+def operations(entrance=()):
+    """`entrance` is the outline (x, z) of a way in through the near wall, for what sees in."""
     openings = [BULKHEAD.outline(0.02) + (0, _BULKHEAD_Z)]
     openings += [WINDOW.outline(0.02) + centre for centre in WINDOWS.values()]
-    COMPARTMENT.shell(openings, ribs=(0.06, 1.7))
+    COMPARTMENT.shell(openings, ribs=(0.06, 1.7), near_openings=[entrance] if len(entrance) else ())
     _floor()
     _bulkhead()
     for number, (x, z) in WINDOWS.items():
@@ -86,7 +87,7 @@ def _bulkhead():
     with at((0, 0, _BULKHEAD_Z)), part("bulkhead"):
         BULKHEAD.frame()
     with part("door sign"):
-        sign("WARDROOM", (0, -0.03, 2.245), (0.74, 0.13), 0.072)
+        sign("CORRIDOR", (0, -0.03, 2.245), (0.74, 0.13), 0.072)
     _corridor_beyond()
 
 

@@ -11,7 +11,7 @@ using CardSlots = std::array<bool, 21>;
 
 /// The punch card stands in the machine.
 constexpr Flag<bool> cardInserted{"area1-punchMachine", "cardInserted"};
-/// The card has been wiped, and its slots are being punched.
+/// The card is on the timetable, its holes to be punched or filled.
 constexpr Flag<bool> cardRecycled{"area1-punchMachine", "cardRecycled"};
 /// The punched card waits to be taken.
 constexpr Flag<bool> cardGenerated{"area1-punchMachine", "cardGenerated"};

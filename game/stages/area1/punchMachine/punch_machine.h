@@ -8,8 +8,9 @@ namespace game::area1 {
 /// The card punch. It wipes the card ("recycle"), lets the player punch watches on its timetable,
 /// and punches them into the card ("generate"). It checks nothing: the card window does.
 ///
-/// The timetable always shows the holes that the card has, and a flip is made in the card at once,
-/// so a card that is taken out and put back keeps what was punched.
+/// A card put in comes up on the timetable with the holes that it has, blank or not, and a flip is
+/// made in the card at once, so a card that is taken out and put back keeps what was punched.
+/// "RECYCLE" wipes it; "PUNCH / EJECT" seals the holes in and hands it back.
 class PunchMachine : public StageScript {
 public:
     void onBuild() override {
@@ -32,6 +33,8 @@ public:
     bool onItemUse(std::string_view item, Prop&, const PointerInput&) override {
         if (item != "punchCard") return false;
         set(cardGenerated, false);
+        // Straight to its holes: asking whether to wipe a blank card only puzzles the player.
+        set(cardRecycled);
         set(cardInserted);
         drop("punchCard");
         redraw();
