@@ -6,7 +6,7 @@ import math
 import numpy as np
 
 from kit import fonts
-from kit.fittings import bolts, indicator, sign
+from kit.fittings import bolts, gauge, indicator, sign
 from kit.geometry import ORIGIN, rectangle, spread
 from kit.lettering import lettering
 from kit.materials import (
@@ -60,6 +60,10 @@ def control_panels():
         _sonar()
     with at((-0.35, -0.02, 0.3)):
         _beep_switch()
+    # Whatever they measure, it is below the floor.
+    for x, reading in ((0.25, 69), (0.45, 70), (0.65, 71)):
+        gauge((x, -0.012, 0.34), 0.07, reading, unit="FIELD")
+    sign("PROBE", (0.45, -0.012, 0.47), (0.14, 0.035), 0.02)
     with at((CHARGER_X, -0.02, 0.55)):
         _charger()
     camera("control panels", (0, -3.0, 1.2), (0, -0.2, 0.92), view_height=1.85)
@@ -129,10 +133,10 @@ def _sonar():
                 for ring_number in rings:
                     tube(_arc(ring_number, bearing), 0.006, _ECHO, bend=0, sides=8)
             elif number == 2:
-                _outline(_SHARK, 0.16, (-0.05, 0.06))
+                _outline(_SHARK, 0.3, (-0.02, 0.05), 0.004)
             else:
-                for centre in ((-0.09, 0.08), (0.07, 0.1), (0.0, -0.08)):
-                    _outline(_MANTA, 0.075, centre, 0.0025)
+                for centre in ((-0.1, 0.07), (0.08, 0.09), (0.0, -0.09)):
+                    _outline(_MANTA, 0.11, centre, 0.003)
     for number, x in enumerate(spread(SONAR_BUTTONS, 0.075), 1):
         with at((x, -0.025, -0.345)):
             lettering(str(number), (0, 0, 0.04), 0.024, Plain((0.85, 0.88, 0.8)), fonts.SIGN)
