@@ -108,7 +108,10 @@ def _sea_door():
             for angle in range(0, 360, 90):
                 x, z = 0.44 * math.cos(math.radians(angle)), 0.44 * math.sin(math.radians(angle))
                 box((x, -0.07, z), (0.05, 0.03, 0.05), IRON, 0.008)
+            # A wheel on each face, so that it can be worked from inside or out.
             with at((0, -0.12, 0)):
+                handwheel(ORIGIN, 0.22, RED_PAINT, spokes=6)
+            with at((0, 0.11, 0), (0, 0, 180)):
                 handwheel(ORIGIN, 0.22, RED_PAINT, spokes=6)
         for z in (-0.45, 0.45):
             cylinder((0, -0.02, z - 0.08), 0.04, 0.16, STEEL, FACE_UP)
@@ -119,14 +122,17 @@ def _inner_door():
     with part("inner doorway"):
         INNER_DOOR.frame()
     with part("lab beyond"):
-        box((0, 1.3, 0), (1.4, 1.4, 2.2), Worn((0.5, 0.52, 0.5), wear=0.5))
-        point_light((0.2, 0.3, 0.6), WARM_WHITE, 30, radius=0.1)
+        box((0, 1.3, 0), (1.4, 1.4, 2.2), Worn((0.3, 0.33, 0.32), wear=0.7))
+        box((0.2, 0.58, -0.35), (0.5, 0.04, 0.6), Worn((0.16, 0.22, 0.26), wear=0.5), 0.01)
+        point_light((0.2, 0.3, 0.6), WARM_WHITE, 10, radius=0.1)
     with at((INNER_DOOR.width / 2 + 0.02, -0.08, 0)), part("airlock inner door"):
         with at((-INNER_DOOR.width / 2 - 0.02, 0, 0)):
             slab(ORIGIN, INNER_DOOR.outline(0.05), 0.06, YELLOW_PAINT)
             bolts(INNER_DOOR.outline(-0.02)[::6], 0.012, -0.07)
             lettering("LAB", (0, -0.07, 0.55), 0.1, BLACK_PAINT)
             with at((0, -0.08, 0)), part("airlock door wheel"):
+                handwheel(ORIGIN, 0.18, RED_PAINT)
+            with at((0, 0.02, 0), (0, 0, 180)):
                 handwheel(ORIGIN, 0.18, RED_PAINT)
     with part("inner door dogs"):
         for z in (-0.6, 0, 0.6):

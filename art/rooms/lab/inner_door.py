@@ -4,9 +4,18 @@ wire panel powers it."""
 from kit.fittings import bolts, handwheel, sign
 from kit.geometry import ORIGIN
 from kit.hull import Doorway
-from kit.materials import ALARM_RED, RED_PAINT, SIGNAL_GREEN, YELLOW_PAINT, HAZARD_PAINT, Plain
+from kit.materials import (
+    ALARM_RED,
+    BRASS,
+    HAZARD_PAINT,
+    RED_PAINT,
+    SIGNAL_GREEN,
+    YELLOW_PAINT,
+    Plain,
+    Worn,
+)
 from kit.scene import at, camera, part, point_light
-from kit.shapes import box, dome, slab
+from kit.shapes import box, dome, ring, slab
 
 INNER_DOOR = Doorway(0.9, 1.8, 0.3)
 DOOR_OPEN_DEGREES = 100
@@ -33,7 +42,9 @@ def inner_door():
             bolts(INNER_DOOR.outline(-0.02)[::6], 0.012, -0.07)
             with at((0, -0.08, 0)), part("door wheel"):
                 handwheel(ORIGIN, 0.18, RED_PAINT)
-    with at((0, 0.6, -1.0)):
-        box((0, 0.5, 1.2), (1.0, 1.2, 2.4), YELLOW_PAINT)
-        point_light((0, 0.4, 2.0), (1, 0.85, 0.5), 20, radius=0.1)
+    # The airlock beyond, as far as the doorway shows it: its far wall and the rim of the sea door.
+    with at((0, 0.6, 0)):
+        box((0, 0.75, 0.1), (1.6, 1.5, 2.6), Worn((0.07, 0.13, 0.15), metallic=0.4, wear=1.0))
+        ring((0.35, -0.01, 0.2), 0.6, 0.05, BRASS)
+        point_light((0, -0.3, 0.8), (1, 0.85, 0.5), 8, radius=0.1)
     camera("door", (0.4, -2.7, 0.35), (0.4, 0, 0.2), view_height=2.3)

@@ -67,7 +67,7 @@ def control_panels():
     with at((CHARGER_X, -0.02, 0.55)):
         _charger()
     camera("control panels", (0, -3.0, 1.2), (0, -0.2, 0.92), view_height=1.85)
-    camera("radar", (SONAR_X, -0.95, 0.46), (SONAR_X, -0.05, 0.44), view_height=0.66)
+    camera("radar", (SONAR_X, -1.2, 0.44), (SONAR_X, -0.05, 0.42), view_height=0.95)
 
 
 def _lamps():
@@ -141,9 +141,9 @@ def _sonar():
         with at((x, -0.025, -0.345)):
             lettering(str(number), (0, 0, 0.04), 0.024, Plain((0.85, 0.88, 0.8)), fonts.SIGN)
             with part(f"sonar button {number}"):
-                cylinder((0, 0, 0), 0.021, 0.015, Worn((0.12, 0.3, 0.2), roughness=0.3))
+                cylinder((0, 0, 0), 0.026, 0.015, Worn((0.12, 0.3, 0.2), roughness=0.3))
             with part(f"sonar button {number} lit", hidden=True):
-                cylinder((0, -0.001, 0), 0.022, 0.016, Plain((0.4, 1, 0.6), glow=5))
+                cylinder((0, -0.001, 0), 0.027, 0.016, Plain((0.4, 1, 0.6), glow=5))
 
 
 def _beep_switch():
