@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace test {
 namespace {
 
@@ -329,6 +331,55 @@ TEST_F(Airlock, AVisitToTheFloodedAirlockFindsTheSeaDoorOpenAndLeavingQuietsTheS
     EXPECT_TRUE(isPlaying("underWater"));
     play("click prop:opening\nexpect stage area5-inWater-mid");
     EXPECT_FALSE(isPlaying("underWater"));
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// The wire panel as its rendered data has it. Until it is rendered, these are skipped.
+class RenderedWirePanel : public testing::Test, public TestGame {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(sourceFolder() / "game/stages/area4/wirePuzzle/stage.cfg")) {
+            GTEST_SKIP() << "the wire panel has not been rendered yet";
+        }
+        play("goto area4-wirePuzzle\nsettle");
+    }
+
+    static adventure::PropList holders() { return ScriptRig::stage().getProps("slot"); }
+};
+
+TEST_F(RenderedWirePanel, EveryHolderCanShowEveryWireInReadingOrder) {
+    ASSERT_EQ(holders().size(), game::area4::holderCount);
+    for (int index = 1; index <= game::area4::holderCount; ++index) {
+        const auto& holder = holders()[index - 1];
+        ASSERT_EQ(holder.index(), index);
+        const auto& states = dynamic_cast<const adventure::States&>(holder).getStates();
+        for (const char* wire : {"empty", "red1", "red2", "blue1", "blue2", "blue3", "pink1",
+                                 "pink2", "brown1", "brown2", "indigo1", "indigo2", "indigo3"}) {
+            EXPECT_TRUE(states.contains(wire)) << "holder " << index << " as " << wire;
+        }
+        if (index % 6 != 1) {
+            EXPECT_GT(holder.getX(), holders()[index - 2].getX()) << "left to right";
+        } else if (index > 1) {
+            EXPECT_GT(holder.getY(), holders()[index - 7].getY()) << "top to bottom";
+        }
+    }
+}
+
+TEST_F(RenderedWirePanel, TheLiftedCoverLeavesEveryHolderWithinReach) {
+    play("click prop:cover\nwait 800");
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{1, 8}, {2, 24}, {5, 13}}) {
+        play(fmt::format("press prop:slot[index={}]\nmove prop:slot[index={}]\nrelease\nwait 50",
+                         from, to));
+    }
+    const auto wiring = zarn->flags().get(game::area4::WirePuzzle::currentPositions).value();
+    EXPECT_EQ(wiring[7].wire, "pink2");
+    EXPECT_EQ(wiring[23].wire, "blue3");
+    EXPECT_EQ(wiring[12].wire, "indigo2");
 }
 
 } // namespace
