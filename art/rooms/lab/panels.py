@@ -61,9 +61,10 @@ def control_panels():
     with at((-0.35, -0.02, 0.3)):
         _beep_switch()
     # Whatever they measure, it is below the floor.
-    for x, reading in ((0.25, 69), (0.45, 70), (0.65, 71)):
-        gauge((x, -0.012, 0.34), 0.07, reading, unit="FIELD")
-    sign("PROBE", (0.45, -0.012, 0.47), (0.14, 0.035), 0.02)
+    with part("probe gauges"):
+        for x, reading in ((0.25, 69), (0.45, 70), (0.65, 71)):
+            gauge((x, -0.012, 0.34), 0.07, reading, unit="FIELD")
+        sign("PROBE", (0.45, -0.012, 0.47), (0.14, 0.035), 0.02)
     with at((CHARGER_X, -0.02, 0.55)):
         _charger()
     camera("control panels", (0, -3.0, 1.2), (0, -0.2, 0.92), view_height=1.85)
