@@ -45,6 +45,7 @@ panels = close_up(
         thing(
             "window 2", "window", "Pell's instruments all face the same way. So does Pell's chair."
         ),
+        thing("probe gauges", "gauges", "Past the end of the scale, all three. Straight down."),
         Overlay(
             "annoyingBeepsButton",
             [show("beep switch lit")],
