@@ -213,9 +213,9 @@ airlock = Stage(
         ),
         Animation(
             "doorAnim",
-            [[*_FLOODED, turn("sea door", z=angle)] for angle in airlock_room.SEA_DOOR_ANGLES],
+            [[turn("sea door", z=angle)] for angle in airlock_room.SEA_DOOR_ANGLES],
+            over=_FLOODED,
             ticks=20,
-            opaque=True,
         ),
         Overlay(
             "button",

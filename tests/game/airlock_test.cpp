@@ -5,6 +5,7 @@
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
 #include "zarn/inventory/inventory.h"
+#include "zarn/props/animation.h"
 #include "zarn/props/states.h"
 #include "zarn/stage/stage.h"
 
@@ -325,7 +326,8 @@ TEST_F(Airlock, QuickTapsNeverOpenBothDoorsAtOnce) {
 TEST_F(Airlock, AVisitToTheFloodedAirlockFindsTheSeaDoorOpenAndLeavingQuietsTheSea) {
     visit("set game-stages-area4-door-bigDoorOpen true");
     EXPECT_TRUE(isShown("doorAnim"));
-    EXPECT_FALSE(isShown("waterAnim"));
+    EXPECT_TRUE(isShown("waterAnim")) << "still, behind the open door";
+    EXPECT_TRUE(stage().getProp("waterAnim").as<adventure::Animation>().isStopped());
     EXPECT_TRUE(isShown("buttonUnderWater"));
     EXPECT_FALSE(isShown("button"));
     EXPECT_TRUE(isPlaying("underWater"));

@@ -62,6 +62,9 @@ void Airlock::showInnerDoor() {
 }
 
 void Airlock::showSeaDoorOpen() {
+    // The door's pictures show only the door, so the water stands behind it as it was left.
+    water().show();
+    water().setFrame(water().countFrames(), true);
     seaDoor().show();
     for (const char* id : {"bigDoor", "wheelTurn", "button"}) prop(id).hide();
     prop("opening").show();
