@@ -31,9 +31,7 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area4",
                                                  "area4-alien",
                                                  "area4-airlock",
-                                                 "area4-controlPanels",
                                                  "area4-controlPanels-chargingStation",
-                                                 "area4-door",
                                                  "area5-inWater-mid",
                                                  "credits"};
 
