@@ -33,7 +33,10 @@ from kit.pneumatic import glowsticks, tube_station
 from kit.scene import add, area_light, at, camera, part, point_light, shadowless, spot_light
 from kit.sea import kelp, rock
 from kit.shapes import box, box_mesh, cylinder, dome, lathe, ring, slab, tube
+from rooms.lab.inner_door import DOOR_OPEN_DEGREES, INNER_DOOR, inner_door
 from rooms.lab.jar import jar
+from rooms.lab.panels import PANEL_BUTTONS, PANEL_LAMPS, control_panels
+from rooms.lab.wire_panel import wire_panel
 from rooms.lab.palette import (
     CONSOLE,
     ENAMEL,
@@ -48,15 +51,9 @@ COMPARTMENT = Compartment(9, 6, 3.3, 0.6, PLATING, FRAMING)
 PANE = Doorway(1.2, 1.7, 0.12)
 PANES = {1: -1.4, 2: 0, 3: 1.4}
 PANE_Z = 1.95
-INNER_DOOR = Doorway(0.9, 1.8, 0.3)
 DOOR_X, DOOR_Z = 2.85, 1.0
-DOOR_OPEN_DEGREES = 100
-#: How many lamps the control panels have, in two rows.
-PANEL_LAMPS = 14
-PANEL_BUTTONS = 6
 LID_OPEN_DEGREES = -105
 _HATCH = (0.2, -1.75, 0)
-_LAMP_COLOURS = (SIGNAL_GREEN, SIGNAL_AMBER, ALARM_RED, (0.2, 0.5, 1))
 
 
 def lab():
@@ -66,11 +63,11 @@ def lab():
     _floor()
     _bay()
     with at((0, -0.05, 0)):
-        _control_panels()
+        control_panels()
     with at((DOOR_X, 0, DOOR_Z)):
-        _inner_door()
+        inner_door()
     with at((3.95, -0.02, 1.45)):
-        _wire_panel()
+        wire_panel()
     with at((2.05, -0.3, 0)):
         _stool()
     with at((-3.1, 0, 1.35)):
@@ -140,77 +137,6 @@ def _reef():
             rock(centre, size * (1.8, 1, 1.1), WATER, 70 + number, roughness=0.04)
         for x in (-0.9, 1.1):
             tube([(x, 1.2, 3.4), (x * 1.6, 4, 1.4), (x * 2.2, 6.5, 0.3)], 0.035, WATER, 0.5)
-
-
-def _control_panels():
-    with part("control panels"):
-        body = [(-2.1, 0), (2.1, 0), (2.1, 0.8), (1.9, 1.05), (-1.9, 1.05), (-2.1, 0.8)]
-        slab((0, 0.5, 0), body, 0.5, CONSOLE)
-        with at((0, -0.15, 0.92), (-30, 0, 0)):
-            box(ORIGIN, (3.8, 0.03, 0.28), CONSOLE, 0.01)
-        for x in spread(4, 0.9):
-            box((x, -0.005, 0.4), (0.8, 0.01, 0.6), ENAMEL, 0.01)
-            bolts(rectangle(0.74, 0.54, (x, 0.4)), 0.006, -0.012)
-    lamps = spread(PANEL_LAMPS // 2, 0.16)
-    for row, z in enumerate((0.97, 0.9)):
-        for column, x in enumerate(lamps):
-            number = row * len(lamps) + column + 1
-            colour = _LAMP_COLOURS[(column + row * 2) % len(_LAMP_COLOURS)]
-            with at((x - 0.1, -0.18 - row * 0.04, z), (-30, 0, 0)):
-                indicator(ORIGIN, 0.016, colour, f"panel lamp {number}")
-    for number, x in enumerate(spread(PANEL_BUTTONS, 0.12), 1):
-        with at((x + 0.2, -0.02, 0.62)):
-            with part(f"panel button {number}"):
-                cylinder((0, -0.01, 0), 0.03, 0.03, RED_PLASTIC if number == 1 else STEEL)
-            with part(f"panel button {number} lit", hidden=True):
-                cylinder((0, -0.011, 0), 0.031, 0.031, Plain((1, 0.5, 0.2), glow=4))
-    with at((-1.45, -0.02, 0.55)), part("sonar"):
-        cylinder(ORIGIN, 0.25, 0.04, STEEL)
-        cylinder((0, -0.04, 0), 0.22, 0.004, Plain((0.01, 0.06, 0.04), glow=0.4))
-        for number in range(1, 6):
-            ring((0, -0.045, 0), number * 0.04, 0.0015, Plain((0.1, 0.8, 0.4), glow=2))
-        for letter, (x, z) in zip("NESW", ((0, 0.23), (0.23, 0), (0, -0.23), (-0.23, 0))):
-            lettering(
-                letter, (x * 1.06, -0.045, z * 1.06), 0.03, Plain((0.8, 0.9, 0.8)), fonts.SIGN
-            )
-    with at((1.5, -0.02, 0.55)), part("charger"):
-        box(ORIGIN, (0.4, 0.1, 0.3), BLACK_PAINT, 0.015)
-        box((0, -0.05, 0.04), (0.3, 0.02, 0.12), IRON, 0.005)
-        sign("CHARGER", (0, -0.055, -0.1), (0.2, 0.04), 0.022)
-        indicator((0.15, -0.05, 0.1), 0.01, SIGNAL_GREEN, "charger lamp")
-    with at((1.5, -0.09, 0.6)), part("charger dictaphone", hidden=True):
-        box(ORIGIN, (0.21, 0.04, 0.12), Worn((0.05, 0.05, 0.05)), 0.008)
-
-
-def _inner_door():
-    with part("doorway"):
-        INNER_DOOR.frame()
-    with part("door lamp glow", hidden=True):
-        point_light((0, -0.4, 1.15), ALARM_RED, 12, radius=0.05, halo=0.5)
-        dome((0, -0.08, 1.15), 0.05, 0.04, Plain(ALARM_RED, glow=8))
-    with part("door lamp online", hidden=True):
-        dome((0, -0.081, 1.15), 0.051, 0.041, Plain(SIGNAL_GREEN, glow=8))
-        point_light((0, -0.4, 1.15), SIGNAL_GREEN, 8, radius=0.05, halo=0.5)
-    dome((0, -0.075, 1.15), 0.05, 0.04, Plain((0.08, 0.01, 0.01), 0.2))
-    with at((-INNER_DOOR.width / 2 - 0.02, -0.08, 0)), part("inner door"):
-        with at((INNER_DOOR.width / 2 + 0.02, 0, 0)):
-            slab(ORIGIN, INNER_DOOR.outline(0.05), 0.06, YELLOW_PAINT)
-            bolts(INNER_DOOR.outline(-0.02)[::6], 0.012, -0.07)
-            handwheel((0, -0.08, 0), 0.18, RED_PAINT)
-    with at((0, 0.6, -DOOR_Z)):
-        box((0, 0.5, 1.2), (1.0, 1.2, 2.4), YELLOW_PAINT)
-        point_light((0, 0.4, 2.0), (1, 0.85, 0.5), 20, radius=0.1)
-
-
-def _wire_panel():
-    with part("wire panel"):
-        box(ORIGIN, (0.46, 0.05, 0.62), Worn((0.3, 0.32, 0.3), metallic=0.6), 0.01)
-        sign("PLAN: SEE WINDOW F", (0, -0.027, 0.25), (0.36, 0.05), 0.024)
-        box((0, -0.027, -0.03), (0.38, 0.004, 0.2), YELLOW_PAINT, 0.002)
-        for x in spread(6, 0.055):
-            for z in (-0.11, -0.17, 0.05, 0.11):
-                cylinder((x, -0.03, z), 0.01, 0.008, IRON)
-    hanging_cable([(0, 0, 0.3), (-0.4, -0.01, 0.5), (-0.75, -0.01, 0.4)], 0.08)
 
 
 def _stool():
@@ -301,9 +227,8 @@ def _pipes():
     for z, radius, material in ((3.0, 0.07, STEEL), (2.86, 0.035, COPPER)):
         pipe([(-4.4, -0.16, z), (4.4, -0.16, z)], radius, material)
     pipe([(-4.3, -0.12, 3.0), (-4.3, -0.12, 0)], 0.05, STEEL)
-    pipe(
-        [(3.55, -0.12, 3.0), (3.55, -0.12, 2.0), (3.75, -0.12, 1.8), (3.75, -0.12, 0)], 0.04, COPPER
-    )
+    # Down between the inner door and the wire panel, clear of both.
+    pipe([(3.58, -0.12, 3.0), (3.58, -0.12, 0)], 0.04, COPPER)
     for x in (-2.1, 2.1):
         hanging_cable([(x, -0.2, 2.95), (x * 0.6, -0.25, 2.95), (x * 0.2, -0.2, 2.95)], 0.12)
     with part("depth gauge"):

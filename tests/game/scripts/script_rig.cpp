@@ -23,6 +23,8 @@ std::string plainItems() {
     for (const std::string id :
          {"capsule", "glowsticks", "capsuleWithGlowsticks", "divingSuit", "wire1", "wire5", "wire6",
           "spanner", "cctvCamera", "wheel", "vhsTape", "paper", "disk3", "disk6", "alien",
+          // The rest of the airlock's wires, and a thing that is no wire at all.
+          "wire2", "wire3", "wire4", "wire7", "wire8", "wireCutters",
           // The ending
           "dictaphone"}) {
         items[id] = {{"name", id}, {"frame", 1}};
