@@ -20,13 +20,7 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3-corridor-perspectivePuzzle-higher",
                                                  "area3-corridor-perspectivePuzzle-higher-camera",
                                                  "area3-corridor-rightRoom",
-                                                 "area3-kitchen-cupboard",
-                                                 "area3-kitchen-cupboard-open",
-                                                 "area3-kitchen-dictaphone",
-                                                 "area3-pneumaticTubeE",
                                                  "area3-pneumaticTubeF",
-                                                 "area3-poolTable",
-                                                 "area3-poolTable-balls",
                                                  "area3-poolTable-puzzle",
                                                  "area3-poolTable-puzzle-bottom",
                                                  "area3-poolTable-puzzle-left",
@@ -38,9 +32,8 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "credits"};
 
 inline const std::set<std::string> awaitedItems{
-    "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",
-    "cctvCamera", "divingSuit",  "glowsticks", "key2",
-    "key3",       "key4",        "spanner",    "token",
+    "alien",      "boltCutters", "capsule", "capsuleWithGlowsticks",
+    "cctvCamera", "divingSuit",  "spanner", "token",
     "wheel",      "wire8"};
 
 } // namespace test
