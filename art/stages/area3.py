@@ -1,19 +1,43 @@
 """Area 3, the quarters: the mess, the galley, the corridor, the bathroom and the bunk room."""
 
 from pictures.haze import DAMP_AIR
-from pictures.pose import dim, show, turn
-from pictures.props import UNLIT, Hotspot, Overlay
+from pictures.pose import dim, hide, move, show, turn
+from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Prop
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
-from pictures.stills import Location
+from pictures.stills import Location, Solution
+from rooms.quarters.cupboard import FOODS
+from rooms.quarters.pool import CUSHIONS, FACE_DIAMONDS, FACES, SHAPES, slide_of
 from rooms.quarters.room import SWITCH_THROW_DEGREES, SWITCHES, quarters
-from stages.common import CLOSE_UP_SAMPLES, Area, TAMSEL, dictaphone_props, thing
+from stages.common import (
+    CLOSE_UP_SAMPLES,
+    Area,
+    TAMSEL,
+    dictaphone_props,
+    dictaphone_stage,
+    thing,
+    tube_station_stage,
+)
 
 BUNK_DOOR_OPEN = [turn("bunk door", z=-70)]
 BATH_DOOR_OPEN = [turn("bath door", z=-70)]
 
 
 _AREA = Area("area3", quarters)
-way_to = _AREA.way_to
+way_to, close_up = _AREA.way_to, _AREA.close_up
+
+
+def to_take(id, part, item, name, changes=(), reach=6, **options):
+    """Something lying where it can be picked up, hidden in the model until then."""
+    return Overlay(
+        id,
+        [show(part), *changes],
+        on=part,
+        reach=reach,
+        name=name,
+        verb="pickUp",
+        inventoryID=item,
+        **options,
+    )
 
 
 def station_props(id, station):
@@ -174,9 +198,205 @@ kitchen = Stage(
             "carrot",
             "Half a carrot, chopped mid-stroke. The knife's still by it.",
         ),
-        Hotspot("cabinet", "cupboard", name="cupboard", verb="lookAt"),
+        Hotspot("cabinet", ["cupboard", "cupboard door"], name="cupboard", verb="lookAt"),
         way_to("dictaphone", "galley dictaphone", "dictaphone", "lookAt", "kitchen-dictaphone"),
     ],
+)
+
+POOL_CLOSE_UP = [*CLOSE_UP, dim("corridor light", 0), show("pool close light")]
+DRAWER_OUT = [move("pool drawer", y=-0.12)]
+
+pool_table = close_up(
+    "poolTable",
+    "pool table",
+    POOL_CLOSE_UP,
+    [
+        Overlay("boxOpen", DRAWER_OUT, reach=10),
+        thing("pool shade", "lamp", "It lights the table and nothing else. Priorities."),
+        way_to("balls", "pool balls", "pool balls", "lookAt", "poolTable-balls"),
+        way_to("box", "pool box", "box", "lookAt", "poolTable-puzzle"),
+    ],
+)
+
+balls = close_up(
+    "poolTable-balls",
+    "balls",
+    POOL_CLOSE_UP,
+    [
+        thing(
+            "pool balls",
+            "pool balls",
+            "Nobody pots a ball down here. They're all lined up against the cushions.",
+        ),
+    ],
+    [close_up_script("area3-poolTable")],
+)
+
+
+def _wanted(face):
+    """The shapes that a face wants on: the balls on the cushion with as many diamonds."""
+    return next(balls for count, balls in CUSHIONS.values() if count == FACE_DIAMONDS[face])
+
+
+def _solved_shapes():
+    """The stems of the overview's shapes as the solved box shows them."""
+    index = 0
+    for face in FACES:
+        for shape in SHAPES:
+            index += 2
+            yield f"shape{index if shape in _wanted(face) else index - 1}"
+
+
+def _face_shapes():
+    """Each face's shapes as the box stands. The background has them all at rest; one that is on
+    is lifted from its place and shown slid out and lit, so the one at rest is only a marker."""
+    index = 0
+    for face in FACES:
+        for shape in SHAPES:
+            dx, dy = slide_of(shape)
+            rest, lit = f"{face} {shape}", f"{face} {shape} lit"
+            keys = {"cylinder": face, "shape": shape}
+            yield Prop("shape", visual=_MARKER, index=index + 1, state="off", **keys)
+            changes = [hide(rest), show(lit), move(lit, x=dx, y=dy)]
+            yield Overlay("shape", changes, reach=4, index=index + 2, state="on", **keys)
+            index += 2
+
+
+#: An invisible stand-in for a shape that the background already shows.
+_MARKER = {"type": "shape", "width": 1, "height": 1, "alpha": 0}
+#: Enough for the box, whose many small pictures each cost a render.
+_FINE_SAMPLES = 10
+
+pool_box = Stage(
+    "area3-poolTable-puzzle",
+    quarters,
+    "pool box",
+    setting=[*POOL_CLOSE_UP, show("pool box light")],
+    samples=_FINE_SAMPLES,
+    scripts=[OWN_SCRIPT],
+    props=[
+        Hotspot(
+            "closedBox",
+            "pool box",
+            name="box",
+            description="Four round faces, and a drawer with no handle to speak of.",
+        ),
+        Overlay("boxOpen", DRAWER_OUT, reach=10),
+        *_face_shapes(),
+        *(
+            Hotspot(
+                "side",
+                f"{face} face",
+                name=f"{face} face",
+                verb="lookAt",
+                stage=f"area3-poolTable-puzzle-{face}",
+                side=face,
+            )
+            for face in FACES
+        ),
+        to_take("key", "pool key", "key3", "key", [move("pool key", y=-0.12)], over=DRAWER_OUT),
+    ],
+)
+
+
+def pool_face(face):
+    """One face, from straight above: each shape at rest, and lit above it, for its script to
+    slide out."""
+    props = []
+    for number, shape in enumerate(SHAPES):
+        props.append(
+            Cutout("shape", f"{face} {shape}", index=2 * number + 1, shape=shape, state="off")
+        )
+        props.append(
+            Cutout(
+                "shape",
+                f"{face} {shape} lit",
+                on=f"{face} {shape} lit",
+                index=2 * number + 2,
+                name=shape,
+                verb="press",
+                shape=shape,
+                state="on",
+            )
+        )
+    return Stage(
+        f"area3-poolTable-puzzle-{face}",
+        quarters,
+        f"pool face {face}",
+        setting=[*POOL_CLOSE_UP, show("pool box light")],
+        samples=_FINE_SAMPLES,
+        scripts=[OWN_SCRIPT, TAMSEL],
+        props=props,
+    )
+
+
+monitor = Stage(
+    "area3-table-perspectiveClue",
+    quarters,
+    "monitor",
+    setting=[*ON_TABLE, show("monitor mobile"), show("monitor light")],
+    samples=12,
+    scripts=[close_up_script("area3-table")],
+    props=[
+        thing(
+            "monitor mobile",
+            "monitor",
+            "The camera's view through the gap. From there, the mobile falls into six frames.",
+        ),
+    ],
+)
+
+#: What nobody refuses, once Lusk's note has had its say.
+_ONE_POT = ("BREAD", "CARROT", "POTATO", "ONION")
+
+GALLEY_CLOSE_UP = [*CLOSE_UP, dim("corridor light", 0), dim("bunting light", 0)]
+
+cupboard = close_up(
+    "kitchen-cupboard",
+    "cupboard",
+    [*GALLEY_CLOSE_UP, show("cupboard light")],
+    [
+        *(
+            Overlay(
+                "switch",
+                [turn(f"galley switch {n}", x=-SWITCH_THROW_DEGREES)],
+                on=[f"galley switch {n}", f"switch plate {n}"],
+                reach=6,
+                visual=UNLIT,
+                index=n,
+                name=f"{FOODS[n - 1].lower()} switch",
+                verb="press",
+            )
+            for n in range(1, SWITCHES + 1)
+        ),
+    ],
+    [OWN_SCRIPT, TAMSEL],
+)
+
+OPEN_DOOR = [turn("cupboard door", z=-105)]
+
+cupboard_open = close_up(
+    "kitchen-cupboard-open",
+    "cupboard open",
+    [*GALLEY_CLOSE_UP, show("cupboard light"), *OPEN_DOOR],
+    [
+        thing("cupboard", "cupboard", "Tinned peaches and powdered egg. Lusk's emergency rations."),
+        to_take("key", "galley key", "key4", "key"),
+        to_take("glowsticks", "glowsticks", "glowsticks", "glowsticks", reach=10),
+        to_take("wire", "pink wire", "wire3", "wire"),
+    ],
+    [close_up_script("area3-kitchen"), shared_script("wires")],
+)
+
+tube_e = tube_station_stage("area3-pneumaticTubeE", quarters, "station e", GALLEY_CLOSE_UP)
+
+galley_tape = dictaphone_stage(
+    "area3-kitchen-dictaphone",
+    quarters,
+    "galley dictaphone",
+    7,
+    "area3-kitchen",
+    [*GALLEY_CLOSE_UP, show("galley close light")],
 )
 
 PICTURES = [
@@ -186,5 +406,22 @@ PICTURES = [
     diets,
     diets_note,
     kitchen,
+    pool_table,
+    balls,
+    pool_box,
+    *(pool_face(face) for face in FACES),
+    cupboard,
+    cupboard_open,
+    tube_e,
+    galley_tape,
+    monitor,
     Location("area3", "Quarters", room, shown=["insertCoin"]),
+    Location("area3-kitchen", "Galley", kitchen),
+    Solution("area3-poolTable-puzzle", pool_box, shown=list(_solved_shapes())),
+    Solution(
+        "area3-kitchen-cupboard",
+        cupboard,
+        shown=[f"switch{n}" for n, food in enumerate(FOODS, 1) if food in _ONE_POT],
+        badges={f"galley switch {n}": "" for n, food in enumerate(FOODS, 1) if food in _ONE_POT},
+    ),
 ]

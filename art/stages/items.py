@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import corridor, ending, equipment, lobby, operations, wardroom
+from rooms.items import corridor, ending, equipment, lobby, operations, quarters, wardroom
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -19,6 +19,11 @@ ITEMS = [
     Item("token", wardroom.token, turn=(0, 0, 20)),
     Item("cctvCamera", wardroom.cctv_camera, turn=(10, 0, -35)),
     Item("dictaphone", ending.pell_dictaphone, turn=(-8, 0, -20)),
+    Item("key2", quarters.arcade_key, turn=(75, 0, 25)),
+    Item("key3", quarters.pool_key, turn=(75, 0, 25)),
+    Item("key4", quarters.galley_key, turn=(75, 0, 25)),
+    Item("glowsticks", quarters.glowsticks, turn=(60, 0, 20)),
+    Item("wire3", quarters.pink_wire, turn=(55, 0, 0)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

@@ -1,10 +1,13 @@
 #include "engine/base/json.h"
+#include "game/stages/area3/poolTable/puzzle/flags.h"
 #include "tests/driver/test_game.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
+#include "zarn/inventory/inventory.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -14,18 +17,18 @@ namespace {
 
 using adventure::zarn;
 
-/// The quarters' mess as its rendered data has it, rather than on stand-in squares. Until the mess
-/// is rendered, its stage is awaited and these are skipped.
+/// The quarters' mess and its close-ups as their rendered data has them, rather than on stand-in
+/// squares.
 class Mess : public testing::Test, public TestGame {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(sourceFolder() / "game/stages/area3/stage.cfg")) {
-            GTEST_SKIP() << "the mess has not been rendered yet";
-        }
-    }
-
     static adventure::Stage& stage() { return *zarn->theatre().getCurrentStage(); }
     static bool isShown(std::string_view id) { return stage().getProp(id).isVisible(); }
+    static bool hasPickedUp(std::string_view item) {
+        return zarn->inventory().hasItemBeenPickedUp(item);
+    }
+    static bool isRendered(std::string_view folder) {
+        return std::filesystem::exists(sourceFolder() / "game/stages" / folder / "stage.cfg");
+    }
 };
 
 TEST_F(Mess, ShowsTheDoorsTheMonitorAndTheGalleyAsTheRestOfTheAreaLeftThem) {
@@ -54,6 +57,54 @@ TEST_F(Mess, ACapsuleSentDownShowsAtItsStationAndTheLadderLeadsBackUp) {
     play("set capsuleLocation \"f\"\ngoto area3");
     EXPECT_TRUE(isShown("tubeFCapsule") && !isShown("tubeECapsule"));
     play("click prop:ladder\nsettle\nexpect stage area1");
+}
+
+TEST_F(Mess, ThePoolBoxOpensOnTheBallsThatTouchTheCushionWithEachFacesDiamonds) {
+    if (!isRendered("area3/poolTable/puzzle/left")) GTEST_SKIP() << "the pool box is not rendered";
+    for (const game::area3::BoxFace& face : game::area3::boxFaces) {
+        play(fmt::format("goto area3-poolTable-puzzle-{}", face.name));
+        for (const std::string_view shape : face.wanted) {
+            if (shape.empty()) continue;
+            play(fmt::format("click prop:shape[shape={}][state=on]\nwait 300", shape));
+        }
+    }
+    play("settle\nexpect stage area3-poolTable-puzzle");
+    EXPECT_TRUE(isShown("boxOpen") && isShown("key") && !isShown("closedBox"));
+    for (adventure::Prop& shape : stage().getProps("shape")) {
+        const std::string side = shape.property("cylinder").text();
+        const auto& wanted = game::area3::boxFace(side).wanted;
+        const bool isWanted =
+            std::ranges::find(wanted, shape.property("shape").text()) != wanted.end();
+        EXPECT_EQ(shape.isVisible(), isWanted == (shape.property("state").text() == "on"))
+            << side << " " << shape.property("shape").text();
+    }
+    play("click prop:key\nsettle\ngoto area3-poolTable");
+    EXPECT_TRUE(hasPickedUp("key3"));
+    EXPECT_TRUE(isShown("boxOpen"));
+}
+
+/// The switches are told apart by the foods that they are named for, as the player tells them
+/// apart by the pictures over them.
+TEST_F(Mess, TheCupboardOpensOnTheFoodsThatNobodyRefusesAndGivesItsThreeThings) {
+    if (!isRendered("area3/kitchen/cupboard/open")) GTEST_SKIP() << "the cupboard is not rendered";
+    play("goto area3-kitchen-cupboard");
+    std::vector<int> pot;
+    for (adventure::Prop& lever : stage().getProps("switch")) {
+        for (const std::string_view food : {"bread", "carrot", "potato", "onion"}) {
+            if (lever.getName().find(food) != std::string::npos) pot.push_back(lever.index());
+        }
+    }
+    ASSERT_EQ(pot.size(), 4U);
+    for (const int index : pot) play(fmt::format("click prop:switch[index={}]", index));
+    play("wait 1500\nsettle\nexpect stage area3-kitchen-cupboard-open");
+    play("click prop:key\nwait 3100\nclick prop:glowsticks\nwait 3100\nclick prop:wire\nwait 3100");
+    EXPECT_TRUE(hasPickedUp("key4") && hasPickedUp("glowsticks") && hasPickedUp("wire3"));
+
+    play("goto area3-kitchen");
+    for (adventure::Prop& lever : stage().getProps("switch")) {
+        EXPECT_EQ(lever.isLit(), std::ranges::count(pot, lever.index()) == 1) << lever.index();
+    }
+    play("click prop:cabinet\nsettle\nexpect stage area3-kitchen-cupboard-open");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-"""The mess's furniture: Lusk's dining table, the pool table and Farrow's arcade cabinet."""
+"""The mess's furniture: Lusk's dining table and Farrow's arcade cabinet."""
 
 import numpy as np
 
@@ -25,7 +25,7 @@ from kit.scene import area_light, at, camera, part, shadowless, spot_light
 from kit.shapes import ball, box, cylinder, lathe, ring, slab, surface, tube
 from rooms.quarters import papers
 from rooms.quarters.arcade_screen import arcade_screen
-from rooms.quarters.palette import ARCADE_PINK, BAIZE, GINGHAM, MAGENTA, MAHOGANY
+from rooms.quarters.palette import ARCADE_PINK, GINGHAM, MAGENTA
 
 TABLE_SIZE = (1.9, 0.86, 0.74)
 POOL_SIZE = (1.9, 1.0, 0.8)
@@ -116,6 +116,9 @@ def monitor():
             screen_picture(_MONITOR_SCREEN, _mobile_view(), glow=2.5)
         with part("monitor dead", hidden=True), at((0, -0.0016, 0)):
             screen_bezel(_MONITOR_SCREEN, IRON)
+    camera("monitor", (0, -0.62, 0.15), (0, -0.112, 0.14), view_height=0.21)
+    with part("monitor light", hidden=True):
+        area_light((0.1, -0.5, 0.35), (0, -0.112, 0.14), (1, 0.88, 0.68), 3, size=0.3)
 
 
 def dining_table(dictaphone):
@@ -172,76 +175,6 @@ def dining_table(dictaphone):
                 0.004,
                 (0, 0, level * 7),
             )
-
-
-def pool_table():
-    """Green baize, a mahogany rail and a shade overhead. The box stands on the far rail."""
-    width, depth, height = POOL_SIZE
-    with part("pool table"):
-        for x, y in rectangle(width - 0.2, depth - 0.2):
-            lathe(
-                (x, y, 0),
-                [(0.07, 0), (0.05, 0.3), (0.065, 0.5), (0.06, height - 0.1)],
-                MAHOGANY,
-                FACE_UP,
-            )
-        box((0, 0, height - 0.12), (width, depth, 0.2), MAHOGANY, 0.02)
-        box((0, 0, height), (width - 0.2, depth - 0.2, 0.03), BAIZE, 0.003)
-        for side in (-1, 1):
-            box((0, side * (depth / 2 - 0.05), height + 0.03), (width, 0.1, 0.05), MAHOGANY, 0.015)
-            box((side * (width / 2 - 0.05), 0, height + 0.03), (0.1, depth, 0.05), MAHOGANY, 0.015)
-        for x, y in [
-            *rectangle(width - 0.12, depth - 0.12),
-            (0, -depth / 2 + 0.06),
-            (0, depth / 2 - 0.06),
-        ]:
-            cylinder((x, y, height + 0.03), 0.05, 0.06, BLACK_PAINT, FACE_UP)
-        for x in (-0.6, -0.3, 0.3, 0.6):
-            for y in (-1, 1):
-                cylinder((x, y * (depth / 2 - 0.05), height + 0.055), 0.008, 0.002, BRASS, FACE_UP)
-    with at((0, 0, height + 0.03)):
-        for number, (x, y) in enumerate(
-            [(-0.78, 0.3), (0.2, 0.34), (0.55, 0.05), (-0.2, -0.1), (0.05, -0.05), (0.7, -0.34)]
-        ):
-            colour = (0.85, 0.8, 0.65) if number != 3 else (0.95, 0.95, 0.9)
-            ball((x, y, 0.026), 0.026, Plain(colour, 0.15))
-        tube([(-0.2, -0.32, 0.04), (0.65, 0.3, 0.05)], 0.011, WOOD)
-    with at((0.25, depth / 2 - 0.05, height + 0.055)):
-        pool_box()
-    with at((0, 0, 1.95)), part("pool shade"):
-        tube([(0, 0, 0), (0, 0, 0.85)], 0.008, IRON)
-        with at((0, 0, -0.18)):
-            shade = [(0.04, 0.12), (0.2, 0.02), (0.23, -0.01)]
-            lathe(
-                ORIGIN,
-                shade,
-                Plain((0.03, 0.22, 0.08), 0.35),
-                FACE_UP,
-                capped=False,
-                stretch=(0.42, 0),
-            )
-            with shadowless():
-                lathe(
-                    ORIGIN,
-                    [(0.04, 0.11), (0.2, 0.01)],
-                    Plain((1, 0.9, 0.7), glow=6),
-                    FACE_UP,
-                    capped=False,
-                    stretch=(0.41, 0),
-                )
-        spot_light((0, 0, -0.15), (0, 0, -2), (1, 0.86, 0.62), 90, cone=100, radius=0.2, halo=0.4)
-
-
-def pool_box():
-    """A mahogany box with four round faces about its baize lid."""
-    with part("pool box"):
-        box((0, 0, 0.07), (0.3, 0.3, 0.14), MAHOGANY, 0.01)
-        box((0, 0, 0.142), (0.24, 0.24, 0.006), BAIZE, 0.002)
-        ball((0, 0, 0.16), 0.022, Plain((0.85, 0.8, 0.65), 0.15))
-        for turn in (0, 90, 180, 270):
-            with at(turn=(0, 0, turn)):
-                cylinder((0, -0.15, 0.07), 0.05, 0.006, BRASS, (90, 0, 0))
-                cylinder((0, -0.156, 0.07), 0.042, 0.002, BLACK_PAINT, (90, 0, 0))
 
 
 def arcade_cabinet():
@@ -317,8 +250,13 @@ def _attract():
 
 
 def key():
-    """A small brass padlock key, lying flat, its bow to the left."""
+    """A small brass padlock key, lying flat, its bow to the left, with a little joystick on its
+    ring so that the padlock with a joystick on it knows it."""
     with at(turn=FACE_UP):
         ring((-0.03, 0, 0), 0.012, 0.004, BRASS)
+    with at((-0.052, 0, 0)):
+        cylinder(ORIGIN, 0.008, 0.005, BLACK_PAINT, FACE_UP)
+        cylinder((0, 0, 0.004), 0.0018, 0.014, CHROME, FACE_UP)
+        ball((0, 0, 0.019), 0.005, RED_PLASTIC)
     tube([(-0.018, 0, 0.004), (0.03, 0, 0.004)], 0.0035, BRASS)
     box((0.024, 0.007, 0.004), (0.012, 0.012, 0.004), BRASS, 0.001)

@@ -24,7 +24,9 @@ from kit.pipework import hanging_cable
 from kit.pneumatic import TUBE_RADIUS, tube_station
 from kit.scene import add, area_light, at, camera, part, point_light, shadowless, spot_light
 from kit.shapes import ball, box, box_mesh, cylinder, ring, slab, tube
-from rooms.quarters.mess import arcade_cabinet, dining_table, pool_table
+from rooms.quarters.cupboard import SWITCH_THROW_DEGREES, SWITCHES, cupboard
+from rooms.quarters.mess import arcade_cabinet, dining_table
+from rooms.quarters.pool import pool_table
 from rooms.quarters.palette import BULB_GLASS, BULBS, FRAMING, LINOLEUM, PLATING
 
 COMPARTMENT = Compartment(8, 6, 2.8, 0.5, PLATING, FRAMING)
@@ -33,9 +35,6 @@ MOUTH = Doorway(1.9, 2.1, 0.2)
 GALLEY_X, MOUTH_X = -1.55, 1.25
 #: The corridor runs a little to the right of its mouth, so that both of its doors show.
 _CORRIDOR_SHIFT = 0.3
-SWITCHES = 10
-SWITCH_THROW_DEGREES = 50
-FOODS = ("COD", "BREAD", "CHEESE", "APPLE", "CARROT", "SAUSAGE", "POTATO", "EGG", "WALNUT", "ONION")
 _TILE = 0.3
 
 
@@ -131,23 +130,6 @@ def _counter(width):
             cylinder((x, -0.32, 0.963), 0.012, 0.006, Plain((0.8, 0.3, 0.03), 0.4), (0, 90, 0))
     with at((-0.15, -0.3, 0.93), (0, 0, 8)), at(turn=FACE_UP):
         dictaphone("galley dictaphone", "7", "lusk")
-
-
-def cupboard():
-    """The lock: ten switches, each under the food it stands for. Its face is at y = -0.3."""
-    with part("cupboard"):
-        box((0, -0.15, 0.3), (1.7, 0.3, 0.72), CREAM_PAINT, 0.015)
-        box((0, -0.305, 0.3), (1.62, 0.012, 0.64), Plain((0.55, 0.42, 0.2), 0.4), 0.004)
-        sign("ONE POT", (0, -0.311, 0.56), (0.42, 0.07), 0.04)
-        for number, x in enumerate(spread(SWITCHES, 0.155), 1):
-            with at((x, -0.312, 0.28)):
-                box((0, 0, 0.1), (0.12, 0.004, 0.12), Plain((0.9, 0.87, 0.75), 0.6), 0.002)
-                lettering(FOODS[number - 1], (0, -0.003, 0.05), 0.014, BLACK_PAINT)
-                box((0, 0, -0.1), (0.05, 0.01, 0.09), IRON, 0.004)
-    for number, x in enumerate(spread(SWITCHES, 0.155), 1):
-        with at((x, -0.318, 0.18)), part(f"galley switch {number}"):
-            tube([ORIGIN, (0, -0.05, -0.02)], 0.007, CHROME)
-            ball((0, -0.05, -0.02), 0.011, RED_PAINT)
 
 
 def _corridor():

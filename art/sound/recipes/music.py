@@ -124,3 +124,23 @@ def wardroom():
         play(PIANO, tempo, comping + comping, touch=34, hold=0.5).below(2400).at(0, -8),
         play(WARM_PAD, tempo, "D3+A3:16 Bb2+F3:8 A2+E3:8 D3+A3:16 Bb2+F3:8 A2+E3:8").at(0, -13),
     )
+
+
+@music("area3-quarters")
+def quarters():
+    """Lusk's mess: the four notes in a major key, as a slow waltz for the washing up."""
+    tempo = 80
+    oompah = """
+        D2 A2 F#3 | D2 A2 F#3 | A1 E2 C#3 | A1 E2 C#3 | G1 D2 B2 | G1 D2 B2 | A1 E2 G2 | A1 E2 C#3 |
+        D2 A2 F#3 | B1 F#2 D3 | G1 D2 B2 | E2 B2 G3 | A1 E2 C#3 | A1 E2 G2 | D2 A2 F#3 | D2:3"""
+    tune = """
+        D4 F#4 E4 | A4:3 | E4 G4 F#4 | B4:2 A4 | D5:1.5 C#5:0.5 B4 | A4:2 G4 | F#4 E4 D4 | E4:3 |
+        D4 F#4 E4 | A4:2 D5 | B4 A4 G4 | G4:2 B4 | A4 C#5 E5 | D5:1.5 C#5:0.5 B4 | A4 E4 C#4 | D4:3"""
+    humming = "-:24 | A3:3 | B3:3 | B3:2 C#4 | C#4:3 | E4:3 | D4:2 E4 | C#4:3 | A3:3"
+    return mix(
+        play(PIZZICATO, tempo, oompah + oompah, touch=44).at(0, -5, pan=-0.2),
+        play(VIBRAPHONE, tempo, tune + " | -:48", touch=42, hold=1).at(0, -1, pan=0.15),
+        play(CLARINET, tempo, "-:48 " + tune, touch=40).below(2600).at(0, -3, pan=0.2),
+        play(CELLO, tempo, humming + " | " + humming, touch=34).below(2400).at(0, -10),
+        play(WARM_PAD, tempo, "D3+F#3+A3:24 G2+B2+D3:12 A2+C#3+E3:12 " * 2).at(0, -14),
+    )

@@ -6,20 +6,18 @@
 namespace test {
 
 /// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
-inline const std::set<std::string> awaitedStages{"area3",
-                                                 "area3-arcadeCabinet",
-                                                 "area3-corridor",
+inline const std::set<std::string> awaitedStages{"area3-corridor",
                                                  "area3-corridor-bedroom",
                                                  "area3-corridor-perspectivePuzzle",
                                                  "area3-corridor-perspectivePuzzle-higher",
                                                  "area3-corridor-perspectivePuzzle-higher-camera",
                                                  "area3-corridor-rightRoom",
-                                                 "area3-kitchen",
-                                                 "area3-kitchen-cupboard",
-                                                 "area3-kitchen-cupboard-open",
                                                  "area3-pneumaticTubeF",
-                                                 "area3-poolTable",
                                                  "area3-poolTable-puzzle",
+                                                 "area3-poolTable-puzzle-bottom",
+                                                 "area3-poolTable-puzzle-left",
+                                                 "area3-poolTable-puzzle-right",
+                                                 "area3-poolTable-puzzle-top",
                                                  "area3-table-perspectiveClue",
                                                  "area4",
                                                  "area4-airlock",
@@ -29,9 +27,7 @@ inline const std::set<std::string> awaitedStages{"area3",
                                                  "area5-shipEntrance",
                                                  "area5-shipEntrance-topOfSteps"};
 
-inline const std::set<std::string> awaitedItems{"alien",      "capsule",    "capsuleWithGlowsticks",
-                                                "divingSuit", "glowsticks", "key2",
-                                                "key3",       "key4",       "spanner",
-                                                "wheel",      "wire8"};
+inline const std::set<std::string> awaitedItems{
+    "alien", "capsule", "capsuleWithGlowsticks", "divingSuit", "spanner", "wheel", "wire8"};
 
 } // namespace test
