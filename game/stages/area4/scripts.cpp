@@ -2,7 +2,13 @@
 
 #include "game/stages/area4/alien/jar.h"
 #include "game/stages/area4/alien/puzzle/ring_lock.h"
+#include "game/stages/area4/crosswordPuzzle/crossword/crossword.h"
+#include "game/stages/area4/crosswordPuzzle/questionPanel/question_panel.h"
+#include "game/stages/area4/floorHatch/floor_hatch.h"
 #include "game/stages/area4/lab.h"
+#include "game/stages/area4/letterPuzzle/cabinet.h"
+#include "game/stages/area4/letterPuzzle/puzzle/spinners.h"
+#include "game/stages/area4/sliderPuzzle/sea_chest.h"
 
 namespace game::area4 {
 
@@ -10,6 +16,12 @@ void addScripts(ScriptRegistry& scripts) {
     scripts.addStage<Lab>("area4");
     scripts.addStage<Jar>("area4-alien");
     scripts.addStage<RingLock>("area4-alien-puzzle");
+    scripts.addStage<Crossword>("area4-crosswordPuzzle-crossword");
+    scripts.addStage<QuestionPanel>("area4-crosswordPuzzle-questionPanel");
+    scripts.addStage<FloorHatch>("area4-floorHatch");
+    scripts.addStage<Cabinet>("area4-letterPuzzle");
+    scripts.addStage<Spinners>("area4-letterPuzzle-puzzle");
+    scripts.addStage<SeaChest>("area4-sliderPuzzle");
 }
 
 } // namespace game::area4

@@ -30,12 +30,15 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3-table-perspectiveClue",
                                                  "area4",
                                                  "area4-alien",
+                                                 "area4-crosswordPuzzle-desk",
+                                                 "area4-letterPuzzle",
+                                                 "area4-sliderPuzzle-open",
                                                  "credits"};
 
 inline const std::set<std::string> awaitedItems{
     "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",
     "cctvCamera", "divingSuit",  "glowsticks", "key2",
     "key3",       "key4",        "spanner",    "token",
-    "wheel",      "wire8"};
+    "wheel",      "wire1",       "wire8"};
 
 } // namespace test
