@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import corridor, equipment, lobby, operations, wardroom
+from rooms.items import corridor, equipment, lab, lobby, operations, wardroom
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -18,6 +18,14 @@ ITEMS = [
     Item("boltCutters", wardroom.bolt_cutters, turn=(20, 0, 35)),
     Item("token", wardroom.token, turn=(0, 0, 20)),
     Item("cctvCamera", wardroom.cctv_camera, turn=(10, 0, -35)),
+    Item("alien", lab.ossel, turn=(0, 0, 12)),
+    Item("wire1", partial(lab.wire, "spots"), turn=(0, 30, 0)),
+    Item("wire4", partial(lab.wire, "chequers"), turn=(0, 30, 0)),
+    Item("wire5", partial(lab.wire, "stripe"), turn=(0, 30, 0)),
+    Item("wire6", partial(lab.wire, "chequers"), turn=(0, 30, 20)),
+    Item("wire7", partial(lab.wire, "spots"), turn=(0, 30, 20)),
+    Item("divingSuit", lab.diving_suit, turn=(8, 0, -20)),
+    Item("capsule", lab.capsule, turn=(0, 35, 10)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]
