@@ -30,15 +30,26 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3-table-perspectiveClue",
                                                  "area4",
                                                  "area4-alien",
+                                                 "area4-alien-puzzle",
+                                                 "area4-book",
+                                                 "area4-crosswordPuzzle-crossword",
                                                  "area4-crosswordPuzzle-desk",
+                                                 "area4-crosswordPuzzle-questionPanel",
+                                                 "area4-dictaphoneNearDoor",
+                                                 "area4-floorHatch",
                                                  "area4-letterPuzzle",
+                                                 "area4-letterPuzzle-puzzle",
+                                                 "area4-sliderPuzzle",
                                                  "area4-sliderPuzzle-open",
+                                                 "area4-tube",
+                                                 "area4-tube-poster",
                                                  "credits"};
 
-inline const std::set<std::string> awaitedItems{
-    "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",
-    "cctvCamera", "divingSuit",  "glowsticks", "key2",
-    "key3",       "key4",        "spanner",    "token",
-    "wheel",      "wire1",       "wire8"};
+inline const std::set<std::string> awaitedItems{"boltCutters", "capsuleWithGlowsticks",
+                                                "cctvCamera",  "glowsticks",
+                                                "key2",        "key3",
+                                                "key4",        "spanner",
+                                                "token",       "wheel",
+                                                "wire8"};
 
 } // namespace test
