@@ -74,9 +74,9 @@ def crossword():
         page.text((corner[0] + 3, corner[1] + 3), str(number), 9, INK, fonts.BOOK_BOLD, "la")
     for number, (row, column) in enumerate(RINGED, 1):
         centre = (left + (column - 0.5) * SQUARE, top + (row - 0.5) * SQUARE)
-        page.circle(centre, SQUARE * 0.45, None, RED_INK, 2.2)
-        corner = (centre[0] + SQUARE / 2 - 3, centre[1] + SQUARE / 2 - 2)
-        page.text(corner, str(number), 11, RED_INK, fonts.SCREEN, "rs", weight=0.3)
+        page.circle((centre[0] - 3, centre[1] - 3), SQUARE * 0.33, None, RED_INK, 2)
+        corner = (centre[0] + SQUARE / 2 - 2, centre[1] + SQUARE / 2 - 2)
+        page.text(corner, str(number), 13, RED_INK, fonts.SCREEN, "rs", weight=0.4)
     page.age(0.35)
     return page
 

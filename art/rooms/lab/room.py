@@ -248,7 +248,7 @@ def _floor_hatch():
         capsule()
     with part("hatch dark", hidden=True):
         cylinder((0, 0, 0.097), 0.3, 0.002, Plain((0.004, 0.004, 0.005), roughness=0.9), FACE_UP)
-    with at((0.62, 0.1, 0)):
+    with at((-0.62, 0.12, 0)):
         with part("hatch button"):
             cylinder(ORIGIN, 0.05, 0.45, IRON, FACE_UP)
             cylinder((0, 0, 0.45), 0.05, 0.04, RED_PLASTIC, FACE_UP)
@@ -257,7 +257,7 @@ def _floor_hatch():
     with part("hatch glowsticks", hidden=True), at((-0.08, -0.05, 0.02)):
         glowsticks()
         point_light((0, 0, 0.1), (0.25, 1, 0.12), 6, radius=0.05)
-    camera("hatch", (-0.25, -1.5, 1.55), (0.25, 0.05, 0.15), view_height=1.05)
+    camera("hatch", (-0.45, -1.45, 1.55), (-0.18, 0.05, 0.15), view_height=1.05)
     with part("hatch light", hidden=True):
         area_light((0.6, -0.8, 1.6), (0.2, 0, 0), WARM_WHITE, 9, size=0.8)
 
