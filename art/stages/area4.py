@@ -402,8 +402,14 @@ lock = close_up(
     scripts=[OWN_SCRIPT, TAMSEL],
     props=[
         *(
-            Overlay("line", [show(f"line {letter}")], reach=4, direction=DIRECTIONS[letter])
-            for letter in STATIONS
+            Overlay(
+                "line",
+                [show(f"line {letter}")],
+                reach=4,
+                index=place,
+                direction=DIRECTIONS[letter],
+            )
+            for place, letter in enumerate(STATIONS, 1)
         ),
         *(
             Cutout(

@@ -14,7 +14,7 @@ from rooms.lab.spare_wires import jumper
 #: The stations, clockwise from the top; the lines that join them run in these directions.
 STATIONS = "abcdefg"
 DIRECTIONS = dict(zip(STATIONS, ("n", "ne", "e", "se", "sw", "w", "nw")))
-DOOR_OPEN_DEGREES = 110
+DOOR_OPEN_DEGREES = -110
 _RING = 0.165
 _WIDTH, _HEIGHT = 0.48, 0.71
 _LINE = Plain((1, 0.78, 0.35), glow=6)
@@ -27,17 +27,22 @@ def boss(letter):
 
 
 def cabinet():
+    """On the wall, its back at the origin and its door 0.2 in front."""
     with part("cabinet"):
-        box((0, 0.1, 0), (0.52, 0.2, 0.75), ENAMEL, 0.015)
-        box((0, -0.001, 0), (0.46, 0.004, 0.69), BLACK_PAINT, 0.002)
+        box((0, -0.01, 0), (0.52, 0.02, 0.75), ENAMEL, 0.005)
+        box((0, -0.021, 0), (0.48, 0.002, 0.71), Plain((0.09, 0.1, 0.11), roughness=0.6), 0.0005)
+        for x in (-0.25, 0.25):
+            box((x, -0.1, 0), (0.02, 0.2, 0.75), ENAMEL, 0.005)
+        for z in (-0.365, 0.365):
+            box((0, -0.1, z), (0.52, 0.2, 0.02), ENAMEL, 0.005)
     with part("cabinet inside", hidden=True):
         _inside()
-    with at((-_WIDTH / 2, -0.01, 0)), part("cabinet door"):
+    with at((-_WIDTH / 2, -0.21, 0)), part("cabinet door"):
         with at((_WIDTH / 2, 0, 0)):
             _door()
-    camera("cabinet", (0.1, -1.45, 0.0), (-0.08, 0, 0), view_height=0.95)
+    camera("cabinet", (0.0, -1.6, 0.0), (-0.12, -0.2, 0), view_height=0.95)
     with part("cabinet light", hidden=True):
-        area_light((0.3, -0.9, 0.5), ORIGIN, WARM_WHITE, 7, size=0.6)
+        area_light((0.3, -1.0, 0.5), (0, -0.1, 0), WARM_WHITE, 7, size=0.6)
 
 
 def _door():
@@ -50,8 +55,8 @@ def _door():
     for letter in STATIONS:
         x, z = boss(letter)
         with at((x, -0.025, z)):
-            cylinder(ORIGIN, 0.02, 0.01, BLACK_PAINT)
             with at((0, -0.016, 0)), part(f"spinner {letter}"):
+                cylinder((0, 0.016, 0), 0.022, 0.01, BLACK_PAINT)
                 _pointer()
         tag = _RING + 0.052
         angle = math.radians(STATIONS.index(letter) * 360 / len(STATIONS))
@@ -75,11 +80,11 @@ def _pointer():
 
 
 def _inside():
-    box((0, 0.1, 0.12), (0.44, 0.18, 0.01), STEEL, 0.002)
+    box((0, -0.1, 0.12), (0.46, 0.18, 0.01), STEEL, 0.002)
     for x in (-0.14, -0.06, 0.02):
-        cylinder((x, 0.1, 0.125), 0.022, 0.03, BRASS, FACE_UP)
-    tube([(-0.2, 0.1, 0.0), (0.2, 0.1, 0.0)], 0.006, BRASS)
+        cylinder((x, -0.1, 0.125), 0.022, 0.03, BRASS, FACE_UP)
+    tube([(-0.2, -0.06, 0.0), (0.2, -0.06, 0.0)], 0.006, BRASS)
     with part("cabinet wires", hidden=True):
         for x in (0.03, 0.1):
-            with at((x, 0.1, -0.12)):
+            with at((x, -0.07, -0.12)):
                 jumper("spots", 0.22)

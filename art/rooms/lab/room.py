@@ -87,7 +87,7 @@ def lab():
         with part("poster light", hidden=True):
             area_light((-0.2, -0.6, 0.3), ORIGIN, WARM_WHITE, 3, size=0.5)
     camera("station g", (-2.85, -2.1, 1.75), (-2.95, -0.1, 1.62), view_height=1.3)
-    with at((-2.4, -0.02, 1.4)):
+    with at((-2.4, -0.005, 1.4)):
         cabinet()
     with at((-2.55, -0.45, 0)):
         sea_chest()

@@ -31,8 +31,12 @@ def bearing(number):
 def sea_chest():
     width, depth, height = _SIZE
     with part("sea chest"):
-        box((0, 0, height / 2), _SIZE, WOOD, 0.02)
-        box((0, 0, height - 0.04), (width - 0.05, depth - 0.05, 0.002), _DARK_WOOD, 0.0005)
+        box((0, 0, 0.02), (width, depth, 0.04), WOOD, 0.01)
+        for y in (-1, 1):
+            box((0, y * (depth / 2 - 0.02), height / 2), (width, 0.04, height), WOOD, 0.01)
+        for x in (-1, 1):
+            box((x * (width / 2 - 0.02), 0, height / 2), (0.04, depth, height), WOOD, 0.01)
+        box((0, 0, 0.041), (width - 0.08, depth - 0.08, 0.002), _DARK_WOOD, 0.0005)
         for x in (-0.3, 0.3):
             box((x, -0.226, height / 2), (0.05, 0.004, height), BRASS, 0.002)
         sign("M. AUNE", (0, -0.23, 0.3), (0.22, 0.05), 0.025)
