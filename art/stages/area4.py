@@ -381,6 +381,8 @@ cabinet = close_up(
     scripts=[OWN_SCRIPT],
     props=[
         Overlay("open", _CABINET_OPEN, reach=16),
+        # The wires, once the door is open, lie in front of the way to the lock.
+        way_to("lock", "cabinet door", "lock", "lookAt", "letterPuzzle-puzzle"),
         Overlay(
             "wires",
             [show("cabinet wires")],
@@ -391,7 +393,6 @@ cabinet = close_up(
             verb="pickUp",
             inventoryID=["wire1", "wire7"],
         ),
-        way_to("lock", "cabinet door", "lock", "lookAt", "letterPuzzle-puzzle"),
     ],
 )
 

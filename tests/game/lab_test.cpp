@@ -25,6 +25,15 @@ using engine::Json;
 /// from a state set up by hand, since the lab cannot yet be reached in play.
 class ObservationLab : public testing::Test, public TestGame {
 protected:
+    ObservationLab() : TestGame({.resources = {{"game/config/inventory.cfg", items()}}}) {}
+
+    /// The glowsticks come from the quarters, which may not have given them yet.
+    static std::string items() {
+        Json config = Json::parse(std::ifstream(sourceFolder() / "game/config/inventory.cfg"));
+        config["items"]["glowsticks"] = {{"name", "glowsticks"}, {"frame", 1}};
+        return config.dump();
+    }
+
     void SetUp() override {
         if (!std::filesystem::exists(sourceFolder() / "game/stages/area4/sliderPuzzle/stage.cfg")) {
             GTEST_SKIP() << "the lab's close-ups have not been rendered yet";

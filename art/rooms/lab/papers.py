@@ -198,8 +198,8 @@ def chest_lid():
 def slider_face(letter):
     """The top of a slider: its letter in a red ring, as on the crossword."""
     face = Drawing(60, 60, "#b98a55")
-    face.circle((30, 30), 21, None, RED_INK, 3)
-    face.text((30, 31), letter, 26, INK, fonts.SIGN)
+    face.circle((30, 30), 26, None, RED_INK, 3)
+    face.text((30, 31), letter, 36, INK, fonts.SIGN)
     return face
 
 

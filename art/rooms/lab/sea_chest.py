@@ -17,8 +17,8 @@ SLIDERS = len(LETTERS)
 LID_OPEN_DEGREES = -100
 _SIZE = (0.8, 0.45, 0.44)
 _LID_DEPTH = 0.46
-_FROM_CENTRE = 0.085
-_SLIDER = (0.032, 0.055, 0.018)
+_FROM_CENTRE = 0.1
+_SLIDER = (0.044, 0.07, 0.018)
 _CANVAS = Plain((0.3, 0.26, 0.17), roughness=0.9)
 _DARK_WOOD = Plain((0.05, 0.03, 0.015), roughness=0.8)
 
@@ -48,7 +48,7 @@ def sea_chest():
         with at((0, -_LID_DEPTH / 2, 0)):
             _lid()
     with at((0, 0, height + 0.04)):
-        camera("chest", (0, -0.02, 0.9), (0, 0, 0), view_height=0.5)
+        camera("chest", (0, -0.02, 0.95), (0, 0, 0), view_height=0.56)
         with part("chest light", hidden=True):
             area_light((-0.3, -0.4, 0.9), ORIGIN, WARM_WHITE, 7, size=0.7)
     camera("chest open", (0.05, -0.8, height + 1.0), (0, 0.02, height - 0.1), view_height=0.62)
@@ -63,9 +63,9 @@ def _lid():
         for number in range(1, SLIDERS + 1):
             angle = math.radians(bearing(number))
             along = (math.sin(angle), math.cos(angle))
-            middle = _FROM_CENTRE + 0.045
+            middle = _FROM_CENTRE + 0.055
             with at((along[0] * middle, along[1] * middle, 0), (0, 0, -bearing(number))):
-                box((0, 0, 0), (0.036, 0.15, 0.002), _DARK_WOOD, 0.0005)
+                box((0, 0, 0), (0.048, 0.15, 0.002), _DARK_WOOD, 0.0005)
             with at((along[0] * _FROM_CENTRE, along[1] * _FROM_CENTRE, 0)):
                 with part(f"slider {number}"), at(ORIGIN, (0, 0, -bearing(number))):
                     _slider(LETTERS[number - 1])
