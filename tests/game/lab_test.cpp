@@ -35,8 +35,14 @@ protected:
     }
 
     void SetUp() override {
-        if (!std::filesystem::exists(sourceFolder() / "game/stages/area4/sliderPuzzle/stage.cfg")) {
-            GTEST_SKIP() << "the lab's close-ups have not been rendered yet";
+        for (const char* stage : {"", "alien", "alien/puzzle", "sliderPuzzle", "sliderPuzzle/open",
+                                  "floorHatch", "letterPuzzle", "letterPuzzle/puzzle",
+                                  "crosswordPuzzle/desk", "crosswordPuzzle/crossword",
+                                  "crosswordPuzzle/questionPanel", "tube", "tube/poster"}) {
+            if (!std::filesystem::exists(sourceFolder() / "game/stages/area4" / stage /
+                                         "stage.cfg")) {
+                GTEST_SKIP() << "the lab and its close-ups have not all been rendered yet";
+            }
         }
     }
 
@@ -144,6 +150,16 @@ TEST_F(ObservationLab, TheCrosswordDeskLeadsToTheGridAndTheQuestions) {
                                                                  "currentLetters"})
                   .value()[0],
               "A");
+}
+
+TEST_F(ObservationLab, OsselsJarOpensToHisMothersCallAndHeComesWithHisWires) {
+    play("goto area4\nsettle\nclick prop:alien\nsettle\nclick prop:puzzle\nsettle");
+    for (const auto& note : game::area4::RingLock::call()) {
+        for (const int ring : note) play(fmt::format("click prop:ring[index={}]", ring));
+        play("wait 2100");
+    }
+    play("wait 6000\nsettle\nexpect stage area4-alien\nclick prop:alien\nwait 100");
+    play("expect item alien\nexpect item wire5\nexpect item wire6");
 }
 
 TEST_F(ObservationLab, StationGsPosterIsReadFromTheStationAndLeadsBackToIt) {
