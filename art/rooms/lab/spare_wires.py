@@ -37,7 +37,9 @@ def sleeve_drawing(pattern):
                 if (row + column) % 2:
                     sleeve.rectangle((column * 20, row * 30), (20, 30), ink)
     elif pattern == "stripe":
-        sleeve.rectangle((40, 0), (36, 120), ink)
+        # Down the front of the sleeve, where the drawing's two edges meet.
+        sleeve.rectangle((0, 0), (20, 120), ink)
+        sleeve.rectangle((140, 0), (20, 120), ink)
     return sleeve
 
 
