@@ -75,7 +75,8 @@ TEST_F(ObservationLab, TheSeaChestOpensToWarmToesAndGivesTheSuitAndAWire) {
         play(fmt::format("click prop:slider[index={}]\nwait 400", slider));
     }
     play("wait 1200\nsettle\nexpect stage area4-sliderPuzzle-open");
-    play("click prop:divingSuit\nclick prop:wire\nexpect item divingSuit\nexpect item wire4");
+    play("click prop:wire\nwait 3000\nclick prop:divingSuit\nexpect item divingSuit\nexpect item "
+         "wire4");
     play("click hud:back\nsettle\nexpect stage area4");
     play("click prop:sliderPuzzle\nsettle\nexpect stage area4-sliderPuzzle-open");
 }
@@ -96,6 +97,7 @@ TEST_F(ObservationLab, TheGlowsticksLightTheHatchAndTheSpareCapsuleInIt) {
             wait 200
             click prop:glowsticksAndCapsule
             expect item capsule
+            wait 3000
             click prop:glowsticks
             expect item glowsticks)");
 }

@@ -29,13 +29,7 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area3-poolTable-puzzle",
                                                  "area3-table-perspectiveClue",
                                                  "area4-controlPanels",
-                                                 "area4-crosswordPuzzle-crossword",
-                                                 "area4-crosswordPuzzle-desk",
-                                                 "area4-crosswordPuzzle-questionPanel",
                                                  "area4-door",
-                                                 "area4-letterPuzzle",
-                                                 "area4-letterPuzzle-puzzle",
-                                                 "area4-sliderPuzzle-open",
                                                  "area4-wirePuzzle",
                                                  "credits"};
 
