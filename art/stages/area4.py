@@ -3,13 +3,27 @@
 from kit.creatures import manta, shark, three_mantas
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, move, show, turn
-from pictures.props import UNLIT, Animation, Hotspot, Overlay
-from pictures.stage import OWN_SCRIPT, Stage, shared_script
+from pictures.props import UNLIT, Anchored, Animation, Cutout, Hotspot, Overlay, States
+from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location
 from pictures.swimmer import Swimmer
 from rooms.lab.room import DOOR_OPEN_DEGREES, LID_OPEN_DEGREES, PANEL_BUTTONS, PANEL_LAMPS, lab
+from rooms.lab import papers
+from rooms.lab.cabinet import DIRECTIONS, DOOR_OPEN_DEGREES as CABINET_OPEN_DEGREES, STATIONS
+from rooms.lab.desk import QUESTIONS
 from rooms.lab.jar import RINGS
-from stages.common import Area, TAMSEL, battery_light, dictaphone_props, thing
+from rooms.lab.sea_chest import LETTERS, LID_OPEN_DEGREES as CHEST_OPEN_DEGREES, bearing
+from stages.common import (
+    CLOSE_UP_SAMPLES,
+    Area,
+    TAMSEL,
+    battery_light,
+    dictaphone_props,
+    dictaphone_stage,
+    lit_key,
+    thing,
+    tube_station_props,
+)
 
 #: Ossel's frames in his jar: he bobs, and leans towards the window.
 _OSSEL_BOB = (0, 0.004, 0.009, 0.012, 0.012, 0.009, 0.004, 0)
@@ -29,6 +43,8 @@ def _ossel_frames():
 
 _HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES)]
 _CAPSULE = [show("station capsule")]
+_CABINET_OPEN = [turn("cabinet door", z=CABINET_OPEN_DEGREES), show("cabinet inside")]
+_SLIDERS = range(1, len(LETTERS) + 1)
 
 room = Stage(
     "area4",
@@ -46,7 +62,7 @@ room = Stage(
         Overlay("capsule", _CAPSULE, reach=8),
         Overlay("glowsticks", [*_CAPSULE, show("station glowsticks")], reach=8),
         Overlay("glow", [show("station lamp")], reach=12),
-        Overlay("cupboardOpen", [turn("cabinet door", z=110), show("cabinet inside")], reach=16),
+        Overlay("cupboardOpen", _CABINET_OPEN, reach=16),
         Overlay("doorOnline", [show("door lamp online")], reach=20),
         Overlay("doorOfflineGlow", [show("door lamp glow")], reach=24),
         Overlay("doorOpen", [turn("inner door", z=DOOR_OPEN_DEGREES)], reach=20),
@@ -65,6 +81,9 @@ room = Stage(
         Overlay("lightFlicker", [show("flicker light")], reach=40, visual=UNLIT),
         battery_light("stool dictaphone"),
         Hotspot("ladder", name="ladder", verb="climbUp", stage="area2"),
+        # The jar stands in front of the left-hand wall: what is behind it is listed after it, so
+        # that the jar's outline does not take their clicks.
+        way_to("alien", ["jar", "plinth"], "jar", "lookAt", "alien"),
         thing("window 1", "window", "The reef. Those ridges are far too smooth to be rock."),
         thing("window 2", "window", "Two anchor chains go down into the dark. Both are slack."),
         thing(
@@ -82,7 +101,6 @@ room = Stage(
             "dictaphoneNearDoor", "stool dictaphone", "dictaphone", "lookAt", "dictaphoneNearDoor"
         ),
         way_to("book", "lab book", "lab book", "read", "book"),
-        way_to("alien", ["jar", "plinth"], "jar", "lookAt", "alien"),
         way_to(
             "floorHatch", ["floor hatch", "hatch button"], "floor hatch", "lookAt", "floorHatch"
         ),
@@ -136,9 +154,295 @@ lid = close_up(
     ],
 )
 
+#: Lights that a close-up of the lab's left-hand wall cannot see.
+AT_LEFT_WALL = [dim("room lights", 0), dim("desk lamp", 0), dim("flicker lamp", 0)]
+#: And of its front right, where Farrow's desk stands.
+AT_DESK = [dim("room lights", 0), dim("left light", 0), dim("flicker lamp", 0)]
+
+book = close_up(
+    "book",
+    "book",
+    [*AT_JAR, show("book light")],
+    scripts=[close_up_script("area4")],
+    props=[
+        thing(
+            "lab book",
+            "lab book",
+            "Farrow heard a voice in the sonar. Pell heard a lock. Both drew rings.",
+        )
+    ],
+)
+
+stool_tape = dictaphone_stage(
+    "area4-dictaphoneNearDoor", lab, "stool dictaphone", 10, "area4", AT_DESK
+)
+
+station = Stage(
+    "area4-tube",
+    lab,
+    "station g",
+    setting=[*AT_LEFT_WALL, show("station light"), show("poster light")],
+    scripts=[OWN_SCRIPT, shared_script("capsule")],
+    props=[
+        *tube_station_props("station"),
+        way_to("poster", "poster", "poster", "read", "tube-poster"),
+    ],
+    samples=CLOSE_UP_SAMPLES,
+)
+
+poster = close_up(
+    "tube-poster",
+    "poster",
+    [*AT_LEFT_WALL, show("poster light")],
+    scripts=[close_up_script("area4-tube")],
+    props=[
+        thing("poster", "poster", "Seven stations, and a question mark where the answer goes."),
+    ],
+)
+
+_HATCH_FRAMES = [[turn("hatch lid", x=LID_OPEN_DEGREES * step / 3)] for step in range(4)]
+
+floor_hatch = close_up(
+    "floorHatch",
+    "hatch",
+    [dim("flicker lamp", 0), dim("left light", 0), show("hatch light")],
+    scripts=[OWN_SCRIPT],
+    props=[
+        Hotspot(
+            "hatch",
+            "hatch lid",
+            name="hatch",
+            description="A hatch in the floor, and no handle on this side. The button, then.",
+        ),
+        Animation("anim", _HATCH_FRAMES, ticks=5, reach=24),
+        Overlay(
+            "dark",
+            [show("hatch dark")],
+            over=_HATCH_OPEN,
+            reach=2,
+            name="hatch",
+            description="Too dark to see the bottom. I'm not putting my hand in there.",
+        ),
+        Overlay(
+            "glowsticks",
+            [show("hatch glowsticks")],
+            over=_HATCH_OPEN,
+            reach=20,
+            on="hatch glowsticks",
+            name="glowsticks",
+            verb="pickUp",
+        ),
+        Overlay(
+            "glowsticksAndCapsule",
+            [show("hatch glowsticks"), show("hatch capsule")],
+            over=_HATCH_OPEN,
+            reach=20,
+            on="hatch capsule",
+            name="capsule",
+            verb="pickUp",
+        ),
+        lit_key("hatch button", "button", reach=10),
+    ],
+)
+
+chest = close_up(
+    "sliderPuzzle",
+    "chest",
+    [*AT_LEFT_WALL, show("chest light"), *(hide(f"slider {n}") for n in _SLIDERS)],
+    scripts=[OWN_SCRIPT, TAMSEL],
+    props=[
+        thing("chest lid", "sea chest", "Eight sliders and no keyhole. Each one goes in once."),
+        *(
+            Cutout(
+                "slider",
+                f"slider {n} upright",
+                on=f"slider {n} upright",
+                index=n,
+                visual={"rotation": bearing(n)},
+                name=f"slider {LETTERS[n - 1]}",
+                verb="press",
+            )
+            for n in _SLIDERS
+        ),
+    ],
+)
+
+open_chest = close_up(
+    "sliderPuzzle-open",
+    "chest open",
+    [
+        *AT_LEFT_WALL,
+        show("chest light"),
+        turn("chest lid", x=CHEST_OPEN_DEGREES),
+        *(hide(f"slider {n}") for n in _SLIDERS),
+    ],
+    scripts=[close_up_script("area4")],
+    props=[
+        Overlay(
+            "divingSuit",
+            [show("chest suit")],
+            reach=20,
+            on="chest suit",
+            name="diving suit",
+            verb="pickUp",
+            inventoryID="divingSuit",
+        ),
+        Overlay(
+            "wire",
+            [show("chest wire")],
+            reach=10,
+            on="chest wire",
+            name="chequered wire",
+            verb="pickUp",
+            inventoryID="wire4",
+        ),
+    ],
+)
+
+desk = close_up(
+    "crosswordPuzzle-desk",
+    "desk",
+    [*AT_DESK, show("desk light")],
+    scripts=[close_up_script("area4")],
+    props=[
+        thing("crossword note", "note", "Farrow's red biro. For Aune, and nobody else, I think."),
+        way_to("crossword", "crossword", "crossword", "lookAt", "crosswordPuzzle-crossword"),
+        way_to(
+            "questionPanel",
+            "question screen",
+            "question screen",
+            "lookAt",
+            "crosswordPuzzle-questionPanel",
+        ),
+    ],
+)
+
+
+def _letter(id, row, column, text, colour, **data):
+    visual = {"type": "label", "text": text, "font": "handwriting", "fontSize": 35}
+    visual |= {"align": "center", "fillColour": colour}
+    return Anchored(id, f"square {row} {column}", visual=visual, **data)
+
+
+crossword = close_up(
+    "crosswordPuzzle-crossword",
+    "crossword grid",
+    [*AT_DESK, show("crossword light")],
+    scripts=[OWN_SCRIPT],
+    props=[
+        *(
+            _letter("redCell", row, column, papers.GRID[row - 1][column - 1], "#9c1c14")
+            for row, column in papers.GIVEN
+        ),
+        *(
+            _letter(
+                "cell",
+                row,
+                column,
+                " ",
+                "#1c1a1e",
+                on=f"square {row} {column}",
+                index=place,
+                name="square",
+                verb="use",
+            )
+            for place, (row, column) in enumerate(
+                (square for square in papers.squares() if square not in papers.GIVEN), 1
+            )
+        ),
+    ],
+)
+
+questions = close_up(
+    "crosswordPuzzle-questionPanel",
+    "questions",
+    [*AT_DESK, show("questions light")],
+    scripts=[OWN_SCRIPT],
+    props=[
+        States(
+            "questions",
+            {n: [show(f"question {n}")] for n in range(1, QUESTIONS + 1)},
+            reach=6,
+            on="question 1",
+            name="question",
+            verb="read",
+        ),
+        *(
+            lit_key(f"question key {n}", f"question {n}", reach=4, index=n)
+            for n in range(1, QUESTIONS + 1)
+        ),
+    ],
+)
+
+cabinet = close_up(
+    "letterPuzzle",
+    "cabinet",
+    [*AT_LEFT_WALL, show("cabinet light")],
+    scripts=[OWN_SCRIPT],
+    props=[
+        Overlay("open", _CABINET_OPEN, reach=16),
+        # The wires, once the door is open, lie in front of the way to the lock.
+        way_to("lock", "cabinet door", "lock", "lookAt", "letterPuzzle-puzzle"),
+        Overlay(
+            "wires",
+            [show("cabinet wires")],
+            over=_CABINET_OPEN,
+            reach=8,
+            on="cabinet wires",
+            name="spotted wires",
+            verb="pickUp",
+            inventoryID=["wire1", "wire7"],
+        ),
+    ],
+)
+
+lock = close_up(
+    "letterPuzzle-puzzle",
+    "lock",
+    [*AT_LEFT_WALL, show("lock light")],
+    scripts=[OWN_SCRIPT, TAMSEL],
+    props=[
+        *(
+            Overlay(
+                "line",
+                [show(f"line {letter}")],
+                reach=4,
+                index=place,
+                direction=DIRECTIONS[letter],
+            )
+            for place, letter in enumerate(STATIONS, 1)
+        ),
+        *(
+            Cutout(
+                "spinner",
+                f"spinner {letter}",
+                turns=True,
+                on=f"spinner {letter}",
+                letter=letter,
+                index=place,
+                name=f"pointer {letter.upper()}",
+                verb="turn",
+            )
+            for place, letter in enumerate(STATIONS, 1)
+        ),
+    ],
+)
+
 PICTURES = [
     room,
     jar,
     lid,
+    book,
+    stool_tape,
+    station,
+    poster,
+    floor_hatch,
+    chest,
+    open_chest,
+    desk,
+    crossword,
+    questions,
+    cabinet,
+    lock,
     Location("area4", "Observation Lab", room, shown=["alien"]),
 ]

@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import corridor, ending, equipment, lobby, operations, quarters, wardroom
+from rooms.items import corridor, ending, equipment, lab, lobby, operations, quarters, wardroom
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -24,6 +24,14 @@ ITEMS = [
     Item("key4", quarters.galley_key, turn=(75, 0, 25)),
     Item("glowsticks", quarters.glowsticks, turn=(60, 0, 20)),
     Item("wire3", quarters.pink_wire, turn=(55, 0, 0)),
+    Item("alien", lab.ossel, turn=(0, 0, 12)),
+    Item("wire1", partial(lab.wire, "spots"), turn=(0, 30, 0)),
+    Item("wire4", partial(lab.wire, "chequers"), turn=(0, 30, 0)),
+    Item("wire5", partial(lab.wire, "stripe"), turn=(0, 30, 0)),
+    Item("wire6", partial(lab.wire, "chequers"), turn=(0, 30, 20)),
+    Item("wire7", partial(lab.wire, "spots"), turn=(0, 30, 20)),
+    Item("divingSuit", lab.diving_suit, turn=(8, 0, -20)),
+    Item("capsule", lab.capsule, turn=(0, 35, 10)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

@@ -1,10 +1,15 @@
 #include "engine/base/json.h"
+#include "game/scripts/capsule.h"
 #include "game/stages/area4/alien/flags.h"
+#include "game/stages/area4/letterPuzzle/puzzle/spinners.h"
+#include "game/stages/area4/sliderPuzzle/sea_chest.h"
 #include "tests/game/scripts/script_rig.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
 #include "zarn/inventory/inventory.h"
+#include "zarn/libs/settings/settings.h"
 #include "zarn/props/animation.h"
+#include "zarn/props/label.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
 
@@ -231,6 +236,181 @@ TEST_F(JarLock, OsselComesWithBothWiresOnceTheJarIsOpen) {
     play("goto elsewhere\ngoto area4-alien\nwait 100");
     EXPECT_FALSE(isShown("alien"));
     EXPECT_FALSE(isPlaying("area4-alien"));
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// The lab's close-ups on stages of plain squares, with the data keys that their scripts read.
+class LabCloseUps : public testing::Test, public ScriptRig {
+protected:
+    /// Rewrites each prop's record of a stage that `addStage` made.
+    void edit(std::string_view stage, const std::function<void(Json&, int)>& change) {
+        const std::string file =
+            "game/stages/" + zarn->theatre().getStagePath(std::string(stage)) + "/stage.cfg";
+        Json data = Json::parse(resources.read(file));
+        int place = 0;
+        for (Json& prop : data["props"]) change(prop, place++);
+        resources.write(file, data.dump());
+    }
+    static bool flag(std::string_view stage, std::string_view name) {
+        return zarn->flags().get(adventure::Flag<bool>{stage, name}).value_or(false);
+    }
+};
+
+TEST_F(LabCloseUps, TheCapsuleInTheHatchIsSeenOnlyByTheGlowsticksLight) {
+    addStage("area4-floorHatch", {"stage"},
+             {"button", "hatch", "dark", "glowsticks", "glowsticksAndCapsule"}, {"anim"});
+    play("give glowsticks\ngoto area4-floorHatch\nwait 50");
+    EXPECT_FALSE(use("glowsticks")) << "the hatch is shut";
+    EXPECT_EQ(caption(), "With the hatch closed I can't do anything with it.");
+
+    play("click prop:button\nwait 1500");
+    EXPECT_TRUE(flag("area4-floorHatch", "hatchOpen"));
+    EXPECT_TRUE(isShown("dark"));
+    EXPECT_FALSE(isShown("glowsticksAndCapsule"));
+
+    EXPECT_TRUE(use("glowsticks"));
+    EXPECT_TRUE(isShown("glowsticksAndCapsule"));
+    EXPECT_FALSE(isShown("dark"));
+    // Taken back before the capsule, they leave it in the dark, unseen and out of reach.
+    play("click prop:glowsticks\nwait 50\nexpect item glowsticks");
+    EXPECT_FALSE(isShown("glowsticksAndCapsule"));
+    EXPECT_TRUE(isShown("dark"));
+
+    EXPECT_TRUE(use("glowsticks"));
+    play("click prop:glowsticksAndCapsule\nwait 50\nexpect item capsule");
+    play("goto elsewhere\ngoto area4-floorHatch\nwait 50");
+    EXPECT_TRUE(isShown("glowsticks"));
+    EXPECT_FALSE(isShown("glowsticksAndCapsule")) << "the capsule is taken for good";
+}
+
+TEST_F(LabCloseUps, TheChestOpensOnlyToTheWholeOrderAndSpringsBackFromAWrongOne) {
+    addStage("area4-sliderPuzzle", {"stage", "tamsel"}, std::vector<std::string>(8, "slider"));
+    addStage("area4-sliderPuzzle-open", {});
+    edit("area4-sliderPuzzle", [](Json& slider, int place) {
+        slider["index"] = place + 1;
+        slider["visual"]["rotation"] = place * 45;
+    });
+    play("goto area4-sliderPuzzle\nwait 50");
+    const auto push = [this](int slider) {
+        play(fmt::format("click prop:slider[index={}]\nwait 400", slider));
+    };
+    const adventure::Point start = stage().getProps("slider").withIndex(3).getPosition();
+    push(3);
+    const adventure::Point pushed = stage().getProps("slider").withIndex(3).getPosition();
+    EXPECT_NEAR(pushed.x - start.x, 57, 0.5) << "slider 3 points to the right";
+    EXPECT_NEAR(pushed.y, start.y, 0.5);
+    push(3);
+    EXPECT_EQ(stage().getProps("slider").withIndex(3).getPosition().x, pushed.x) << "in once";
+
+    for (const int slider : {1, 2, 4, 5, 6, 7}) push(slider);
+    push(8);
+    EXPECT_FALSE(flag("area4-sliderPuzzle", "boxOpen"));
+    play("wait 600");
+    EXPECT_EQ(stage().getProps("slider").withIndex(3).getPosition().x, start.x) << "all back";
+
+    for (const int slider : game::area4::SeaChest::order) push(slider);
+    EXPECT_TRUE(flag("area4-sliderPuzzle", "boxOpen"));
+    play("wait 1200\nexpect stage area4-sliderPuzzle-open");
+}
+
+TEST_F(LabCloseUps, ACrosswordSquareStepsThroughTheAlphabetAndKeepsItsLetter) {
+    addStage("area4-crosswordPuzzle-crossword", {"stage"}, {"cell", "cell", "redCell"});
+    edit("area4-crosswordPuzzle-crossword", [](Json& cell, int place) {
+        cell["visual"]["type"] = "label";
+        cell["visual"]["text"] = std::array{" ", "Z", "K"}[std::size_t(place)];
+        cell["index"] = place + 1;
+    });
+    const auto letter = [](int place) {
+        return stage().getProps("cell")[place].as<adventure::Label>().getText();
+    };
+    play("goto area4-crosswordPuzzle-crossword\nwait 50");
+    play("click prop:cell[index=1]\nwait 50");
+    EXPECT_EQ(letter(0), "A");
+    play("click prop:cell[index=1]\nwait 50\nclick prop:cell[index=2]\nwait 50");
+    EXPECT_EQ(letter(0), "B");
+    EXPECT_EQ(letter(1), "A") << "Z goes round to A";
+
+    Pondrel::settings().set("accessibilityOpenDyslexicFontEnabled", true);
+    play("goto elsewhere\ngoto area4-crosswordPuzzle-crossword\nwait 50");
+    EXPECT_EQ(letter(0), "B");
+    EXPECT_EQ(letter(1), "A");
+    EXPECT_EQ(stage().getProp("redCell").as<adventure::Label>().getText(), "K");
+}
+
+/// The cabinet's lock, with its seven pointers in a row in the order of the stations.
+class CabinetLock : public LabCloseUps {
+protected:
+    void SetUp() override {
+        addStage("area4-letterPuzzle", {"stage"}, {"open", "wires"});
+        addStage(
+            "area4-letterPuzzle-puzzle", {"stage", "tamsel", "capsule"},
+            {"line", "spinner", "spinner", "spinner", "spinner", "spinner", "spinner", "spinner"});
+        edit("area4-letterPuzzle-puzzle", [](Json& prop, int place) {
+            if (place == 0) {
+                prop["direction"] = "n";
+                return;
+            }
+            prop["index"] = place;
+            prop["letter"] = std::string(1, char('a' + place - 1));
+        });
+    }
+
+    /// Each pointer's choice that names the station after its own on the route.
+    static std::vector<int> route() {
+        std::vector<int> choices;
+        for (char letter = 'a'; letter <= 'g'; ++letter) {
+            const std::string next(*game::Capsule::getNextLocation(std::string(1, letter)));
+            int choice = 0;
+            for (char other = 'a'; other <= 'g'; ++other) {
+                if (other == letter) continue;
+                ++choice;
+                if (std::string(1, other) == next) choices.push_back(choice);
+            }
+        }
+        return choices;
+    }
+};
+
+TEST_F(CabinetLock, NeverStartsSolvedAndOpensOnceWhenTheLastPointerComesRound) {
+    for (int seed = 0; seed < 20; ++seed) {
+        play("set game-stages-area4-letterPuzzle-puzzle-currentRotations null\n"
+             "goto area4-letterPuzzle-puzzle\nwait 50");
+        EXPECT_NE(zarn->flags().get(game::area4::Spinners::currentRotations), route());
+    }
+    std::vector<int> oneShort = route();
+    oneShort[2] = oneShort[2] == 1 ? 6 : oneShort[2] - 1;
+    play(fmt::format("set game-stages-area4-letterPuzzle-puzzle-currentRotations {}\n"
+                     "goto area4-letterPuzzle-puzzle\nwait 50",
+                     Json(oneShort).dump()));
+    EXPECT_FALSE(flag("area4-letterPuzzle", "cabinetUnlocked"));
+    play("click prop:spinner[index=3]\nwait 100\nclick prop:spinner[index=3]\nwait 600");
+    EXPECT_EQ(zarn->flags().get(game::area4::Spinners::currentRotations), route())
+        << "a pointer mid-turn ignores a second press";
+    EXPECT_TRUE(flag("area4-letterPuzzle", "cabinetUnlocked"));
+    play("wait 1600\nexpect stage area4-letterPuzzle");
+    play("wait 600");
+    EXPECT_TRUE(isShown("open"));
+    EXPECT_FALSE(flag("area4-letterPuzzle", "cabinetJustUnlocked"));
+    play("goto elsewhere\ngoto area4-letterPuzzle\nwait 20");
+    EXPECT_TRUE(isShown("open")) << "and stands open from then on";
+
+    play("goto area4-letterPuzzle-puzzle\nclick prop:spinner[index=1]\nwait 600");
+    EXPECT_EQ(zarn->flags().get(game::area4::Spinners::currentRotations), route())
+        << "an open lock no longer turns";
+}
+
+TEST_F(CabinetLock, AStoredAnswerOpensTheCabinetAtTheNextVisit) {
+    // As after leaving while the last pointer was still turning.
+    play(fmt::format("set game-stages-area4-letterPuzzle-puzzle-currentRotations {}\n"
+                     "goto area4-letterPuzzle-puzzle\nwait 1600",
+                     Json(route()).dump()));
+    EXPECT_TRUE(flag("area4-letterPuzzle", "cabinetUnlocked"));
+    play("expect stage area4-letterPuzzle");
 }
 
 } // namespace

@@ -2,12 +2,18 @@
 
 import math
 
+import numpy as np
+
 from kit.dictaphone import dictaphone
+from kit.fittings import bolts
+from kit.paper import book_leaves, book_page
 from kit.geometry import FACE_UP, ORIGIN, circle
-from kit.materials import BLACK_PAINT, BRASS, IRON, PAPER, RUBBER, STEEL, Glass, Plain
+from kit.drawing import NOTHING, Drawing
+from kit.materials import BLACK_PAINT, BRASS, IRON, PAPER, RUBBER, STEEL, Glass, Plain, Printed
 from kit.pipework import hanging_cable
 from kit.scene import area_light, at, camera, part, point_light, shadowless
-from kit.shapes import ball, box, cylinder, lathe, ring, tube
+from kit.shapes import ball, box, cylinder, lathe, ring, surface, tube
+from rooms.lab import papers
 from rooms.lab.palette import CONSOLE, ENAMEL, OSSEL_GOLD, OSSEL_GREEN, PEARL
 
 JAR_RADIUS = 0.26
@@ -15,6 +21,7 @@ JAR_HEIGHT = 0.62
 #: His five rings, from the top of his middle down.
 RINGS = 5
 _PLINTH_HEIGHT = 0.72
+_PAGE = (0.165, 0.23)
 _EYE = Plain((0.004, 0.004, 0.01), roughness=0.05)
 
 
@@ -51,12 +58,80 @@ def _ring_radius(number):
 
 
 def _lid():
-    lathe(ORIGIN, [(0.29, 0), (0.29, -0.07), (0.05, -0.09)], BRASS, FACE_UP)
+    """A squat brass dome on a bolted skirt, with the rings on its flat crown."""
+    skirt = [(0.3, 0), (0.3, 0.035), (0.292, 0.04)]
+    lathe(ORIGIN, skirt, BRASS, FACE_UP)
+    shoulder = [(0.292, 0.04), (0.285, 0.055), (0.262, 0.068), (0.24, 0.074), (0.001, 0.074)]
+    lathe(ORIGIN, shoulder, Plain((0.2, 0.14, 0.06), metallic=1, roughness=0.35), FACE_UP)
+    with at(ORIGIN, FACE_UP):
+        bolts(circle(0.296, 16), 0.008, -0.036, BRASS)
+    for x, y in circle(0.305, 4):
+        with at((x, y, -0.01), (0, 0, math.degrees(math.atan2(x, -y)))):
+            box((0, 0, 0.0), (0.05, 0.03, 0.07), BRASS, 0.006)
+            cylinder((0, -0.016, 0.0), 0.008, 0.006, STEEL)
     for number in range(1, RINGS + 1):
         ring(
             (0, 0, 0.075), _ring_radius(number), 0.008, Plain((0.12, 0.2, 0.16), glow=0.3), FACE_UP
         )
-    cylinder((0, 0, 0.07), 0.045, 0.03, BLACK_PAINT, FACE_UP)
+    lathe((0, 0, 0.074), [(0.045, 0), (0.045, 0.012), (0.03, 0.026), (0.001, 0.03)], IRON, FACE_UP)
+    tube([(-0.08, 0.3, -0.005), (0.08, 0.3, -0.005)], 0.014, BRASS)
+
+
+def _sheen_drawing():
+    """Soft bands of light, clear between them."""
+    sheen = Drawing(120, 300, NOTHING)
+    for left, width, alpha in ((10, 40, 0x18), (18, 20, 0x30), (24, 6, 0x70), (80, 14, 0x22)):
+        sheen.rectangle((left, 8), (width, 284), f"#e8fff4{alpha:02x}", radius=width / 2)
+    return sheen
+
+
+def _sheen(start, end):
+    """A strip of the jar's face between two bearings, just outside the glass."""
+
+    def shape(u, v):
+        angle = np.radians(start + (end - start) * u)
+        radius = JAR_RADIUS + 0.0015
+        return radius * np.sin(angle), -radius * np.cos(angle), 0.08 + v * (JAR_HEIGHT - 0.04)
+
+    return shape
+
+
+def _glass():
+    """Thick, old glass: a double wall, a lip at each end, the water's surface and its bubbles,
+    and the long reflections of the lab's lights down its front."""
+    tint = Glass((0.78, 1, 0.9), 0.5)
+    for radius in (JAR_RADIUS, JAR_RADIUS - 0.008):
+        wall = [(radius, 0.06), (radius, 0.06 + JAR_HEIGHT)]
+        lathe(ORIGIN, wall, tint, FACE_UP, capped=False, sides=64)
+    for z in (0.065, 0.055 + JAR_HEIGHT):
+        ring((0, 0, z), JAR_RADIUS - 0.002, 0.009, Glass((0.7, 1, 0.85), 0.8), FACE_UP, sides=64)
+    water = [(JAR_RADIUS - 0.012, 0.07), (JAR_RADIUS - 0.012, 0.02 + JAR_HEIGHT)]
+    lathe(ORIGIN, water, Glass((0.42, 0.92, 0.7), 0.03), FACE_UP, sides=48)
+    cylinder(
+        (0, 0, JAR_HEIGHT + 0.015), JAR_RADIUS - 0.013, 0.003, Glass((0.7, 1, 0.9), 0.3), FACE_UP
+    )
+    random = np.random.default_rng(19)
+    bubbles = [
+        (random.uniform(-0.16, 0.16), random.uniform(-0.12, 0.1), random.uniform(0.12, 0.6))
+        for _ in range(26)
+    ]
+    for centre in bubbles:
+        ball(centre, random.uniform(0.003, 0.008), Glass((1, 1, 1), 0.9), sides=12)
+    for start, end in ((-52, -30), (28, 40)):
+        surface(ORIGIN, _sheen(start, end), Printed(_sheen_drawing(), 0.1, glow=0.6), steps=16)
+
+
+def _lab_book():
+    """Open at Farrow's page on the call and Pell's on the jar, with five rings across the fold."""
+    box((0, 0, 0), (0.36, 0.24, 0.02), CONSOLE, 0.006)
+    with at((0, 0, 0.011), FACE_UP):
+        for side, name in ((-1, "labBookLeft"), (1, "labBookRight")):
+            with at((side * _PAGE[0] / 2, 0, 0)):
+                book_leaves(side, _PAGE)
+                book_page(side, _PAGE, Printed(papers.lab_book_page(name, side)), 1)
+        camera("book", (0.0, -0.6, -0.03), (0, -0.01, -0.005), view_height=0.3)
+        with part("book light", hidden=True):
+            area_light((-0.25, -0.6, 0.2), ORIGIN, (1, 0.92, 0.8), 2.5, size=0.5)
 
 
 def jar():
@@ -68,12 +143,9 @@ def jar():
             for x in (-0.12, 0, 0.12):
                 cylinder((x, -0.313, z - 0.05), 0.012, 0.006, BRASS)
     with at((0, 0, _PLINTH_HEIGHT)), part("jar"):
-        lathe(ORIGIN, [(0.3, 0), (0.3, -0.05), (0.28, -0.06)], STEEL, FACE_UP)
+        lathe(ORIGIN, [(0.3, 0), (0.3, 0.05), (0.28, 0.06)], STEEL, FACE_UP)
         with shadowless():
-            glass = [(JAR_RADIUS, -0.06), (JAR_RADIUS, -0.06 - JAR_HEIGHT)]
-            lathe(ORIGIN, glass, Glass((0.8, 1, 0.92), 0.35), FACE_UP, capped=False, sides=48)
-            water = [(JAR_RADIUS - 0.01, -0.07), (JAR_RADIUS - 0.01, -0.02 - JAR_HEIGHT)]
-            lathe(ORIGIN, water, Glass((0.55, 1, 0.8), 0.03), FACE_UP, sides=48)
+            _glass()
         for x, y in circle(JAR_RADIUS + 0.02, 4)[1::2]:
             tube([(x, y, 0.05), (x, y, 0.06 + JAR_HEIGHT)], 0.01, BRASS, sides=8)
         with at((0, 0, 0.06 + JAR_HEIGHT)):
@@ -97,20 +169,12 @@ def jar():
         with at((0.06, 0.02, 0.3), scale=1.4), part("ossel", hidden=True):
             ossel()
         with part("jar glow"):
-            point_light((0, 0, 0.3), OSSEL_GREEN, 14, radius=0.08, halo=0.6)
+            point_light((0, 0, 0.3), OSSEL_GREEN, 9, radius=0.08, halo=0.3)
     for number, (x, y) in enumerate(((0.3, 0.5), (-0.2, 0.8), (0.6, 0.9))):
         hanging_cable([(0.2, 0.1 * number, 0.6), (x, y, 0.05), (x * 2, y + 1.2, 0.05)], 0.12)
     with at((-0.43, -0.05, _PLINTH_HEIGHT)), part("lab book"):
-        with at((0, 0, 0.05), (-20, 0, 8)):
-            box((0, 0, 0), (0.36, 0.24, 0.02), CONSOLE, 0.006)
-            for side in (-1, 1):
-                box(
-                    (side * 0.085, -0.004, 0.012),
-                    (0.165, 0.23, 0.006),
-                    PAPER,
-                    0.002,
-                    (0, -side * 4, 0),
-                )
+        with at((0, 0, 0.05), (14, 0, 8)):
+            _lab_book()
     with at((0.3, -0.22, _PLINTH_HEIGHT + 0.012), FACE_UP):
         dictaphone("jar dictaphone", "9", "pell")
     camera("jar", (0.05, -1.6, 1.35), (-0.05, 0, 1.08), view_height=1.0)

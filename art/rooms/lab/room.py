@@ -29,13 +29,18 @@ from kit.materials import (
     Worn,
 )
 from kit.pipework import hanging_cable, pipe
-from kit.pneumatic import glowsticks, tube_station
+from kit.pneumatic import capsule, glowsticks, tube_station
 from kit.scene import add, area_light, at, camera, part, point_light, shadowless, spot_light
 from kit.sea import kelp, rock
 from kit.shapes import box, box_mesh, cylinder, dome, lathe, ring, slab, tube
+from kit.paper import sheet
+from rooms.lab import papers
+from rooms.lab.cabinet import cabinet
+from rooms.lab.desk import desk
 from rooms.lab.inner_door import DOOR_OPEN_DEGREES, INNER_DOOR, inner_door
 from rooms.lab.jar import jar
 from rooms.lab.panels import PANEL_BUTTONS, PANEL_LAMPS, control_panels
+from rooms.lab.sea_chest import sea_chest
 from rooms.lab.wire_panel import wire_panel
 from rooms.lab.palette import (
     CONSOLE,
@@ -66,31 +71,33 @@ def lab():
         control_panels()
     with at((DOOR_X, 0, DOOR_Z)):
         inner_door()
-    with at((3.95, -0.02, 1.45)):
+    with at((3.85, -0.02, 1.45)):
         wire_panel()
-    with at((2.05, -0.3, 0)):
+    with at((2.3, -0.5, 0)):
         _stool()
     with at((-3.1, 0, 1.35)):
         tube_station("station", "G", rise=2.0, drop=1.4)
-    with at((-3.1, -0.01, 2.2)), part("poster"):
-        box(ORIGIN, (0.34, 0.004, 0.26), PAPER, 0.001)
-        lettering("?", (0, -0.003, 0), 0.09, RED_PAINT, fonts.POSTER)
-        for x, z in circle(0.095, 7):
-            lettering("o", (x, -0.003, z * 0.8), 0.03, BLACK_PAINT, fonts.POSTER)
-    with at((-2.4, -0.02, 1.4)):
-        _cabinet()
+    with at((-2.8, -0.005, 2.05)):
+        with part("poster"):
+            sheet(ORIGIN, papers.poster(), 0.26, curl=0.006)
+        camera("poster", (0.02, -0.75, -0.02), (0, 0, 0), view_height=0.4)
+        with part("poster light", hidden=True):
+            area_light((-0.2, -0.6, 0.3), ORIGIN, WARM_WHITE, 3, size=0.5)
+    camera("station g", (-2.85, -2.1, 1.75), (-2.95, -0.1, 1.62), view_height=1.3)
+    with at((-2.4, -0.005, 1.4)):
+        cabinet()
     with at((-2.55, -0.45, 0)):
-        _sea_chest()
+        sea_chest()
     _ladder()
     _pipes()
-    with at((-1.1, -2.75, 0)):
+    with at((-0.75, -2.75, 0)):
         jar()
     with at(_HATCH):
         _floor_hatch()
-    with at((1.6, -2.45, 0), (0, 0, -8)):
-        _desk()
+    with at((1.2, -2.3, 0), (0, 0, -8)):
+        desk()
     _lights()
-    camera("room", (0, -5.9, 1.7), (0, -0.5, 1.25), view_height=4.7)
+    camera("room", (0, -5.9, 1.7), (0, -0.5, 1.25), view_height=5.0)
 
 
 def _floor():
@@ -149,78 +156,36 @@ def _stool():
         dictaphone("stool dictaphone", "10", "pell")
 
 
-def _cabinet():
-    with part("cabinet"):
-        box((0, 0.1, 0), (0.52, 0.2, 0.75), ENAMEL, 0.015)
-        box((0, -0.001, 0), (0.46, 0.004, 0.69), BLACK_PAINT, 0.002)
-        sign("TUBE SPARES", (0, -0.01, 0.43), (0.34, 0.05), 0.024)
-    with at((-0.24, -0.01, 0)), part("cabinet door"):
-        with at((0.24, 0, 0)):
-            box((0, -0.012, 0), (0.48, 0.024, 0.71), ENAMEL, 0.012)
-            for x, z in circle(0.17, 7):
-                cylinder((x, -0.03, z + 0.0), 0.032, 0.012, BLACK_PAINT)
-                box((x, -0.042, z), (0.008, 0.004, 0.05), BRASS, 0.001)
-            cylinder((0, -0.03, 0), 0.05, 0.01, BRASS)
-    with part("cabinet inside", hidden=True):
-        hanging_cable([(-0.15, 0.05, 0.1), (0.15, 0.05, 0.1)], 0.1, 0.014, RED_PAINT)
-
-
-def _sea_chest():
-    with part("sea chest"):
-        box((0, 0, 0.22), (0.8, 0.45, 0.44), WOOD, 0.02)
-        for x in (-0.3, 0.3):
-            box((x, -0.226, 0.22), (0.05, 0.004, 0.44), BRASS, 0.002)
-        sign("M. AUNE", (0, -0.23, 0.3), (0.22, 0.05), 0.025)
-    with at((0, 0.225, 0.44)), part("chest lid"):
-        box((0, -0.225, 0.02), (0.82, 0.46, 0.04), WOOD, 0.015)
-
-
 def _ladder():
     """Up through the deckhead to the wardroom."""
-    with at((-3.72, -0.2, 0)), part("ladder"):
+    with at((-3.62, -0.2, 0)), part("ladder"):
         for x in (-0.22, 0.22):
             tube([(x, 0, 0), (x, 0, 3.3)], 0.022, STEEL)
         for z in np.arange(0.25, 3.3, 0.3):
             tube([(-0.22, 0, z), (0.22, 0, z)], 0.015, STEEL)
-    with at((-3.72, -0.5, 3.29)):
+    with at((-3.62, -0.5, 3.29)):
         lathe(ORIGIN, [(0.42, 0), (0.42, 0.03), (0.36, 0.03)], YELLOW_PAINT, FACE_UP)
 
 
 def _floor_hatch():
     with part("floor hatch"):
         floor_hatch(ORIGIN, 0.3, STEEL, "hatch lid", blind=True)
-    with at((0.62, 0.1, 0)), part("hatch button"):
-        cylinder(ORIGIN, 0.05, 0.7, IRON, FACE_UP)
-        cylinder((0, 0, 0.7), 0.05, 0.04, RED_PLASTIC, FACE_UP)
-    with part("hatch glowsticks", hidden=True), at((0, 0, 0.02)):
+    with part("hatch capsule", hidden=True), at((0.05, 0.06, 0.045), (0, 90, 25)):
+        capsule()
+    with part("hatch dark", hidden=True):
+        cylinder((0, 0, 0.097), 0.3, 0.002, Plain((0.004, 0.004, 0.005), roughness=0.9), FACE_UP)
+    with at((-0.62, 0.12, 0)):
+        with part("hatch button"):
+            cylinder(ORIGIN, 0.05, 0.45, IRON, FACE_UP)
+            cylinder((0, 0, 0.45), 0.05, 0.04, RED_PLASTIC, FACE_UP)
+        with part("hatch button lit", hidden=True):
+            cylinder((0, 0, 0.451), 0.051, 0.041, Plain((1, 0.25, 0.15), glow=5), FACE_UP)
+    with part("hatch glowsticks", hidden=True), at((-0.08, -0.05, 0.02)):
         glowsticks()
         point_light((0, 0, 0.1), (0.25, 1, 0.12), 6, radius=0.05)
-
-
-def _desk():
-    with part("desk"):
-        box((0, 0, 0.74), (1.4, 0.7, 0.04), WOOD, 0.01)
-        for x, y in rectangle(1.3, 0.6):
-            tube([(x, y, 0), (x, y, 0.72)], 0.02, STEEL)
-    with at((-0.2, -0.05, 0.762)), part("crossword"):
-        box(ORIGIN, (0.42, 0.3, 0.002), PAPER, 0.001)
-        for x in spread(12, 0.028):
-            for y in spread(7, 0.028):
-                box(
-                    (x, y + 0.03, 0.002),
-                    (0.024, 0.024, 0.001),
-                    BLACK_PAINT if (x * 100 + y * 70) % 3 < 1 else PAPER,
-                    0.0002,
-                )
-    with at((0.4, 0.15, 0.76)), part("question screen"):
-        box((0, 0, 0.13), (0.32, 0.2, 0.26), CONSOLE, 0.015, (-10, 0, 0))
-        box(
-            (0, -0.1, 0.15),
-            (0.26, 0.004, 0.18),
-            Plain((0.05, 0.3, 0.15), glow=1.2),
-            0.002,
-            (-10, 0, 0),
-        )
+    camera("hatch", (-0.45, -1.45, 1.55), (-0.18, 0.05, 0.15), view_height=1.05)
+    with part("hatch light", hidden=True):
+        area_light((0.6, -0.8, 1.6), (0.2, 0, 0), WARM_WHITE, 9, size=0.8)
 
 
 def _pipes():

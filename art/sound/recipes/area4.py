@@ -1,10 +1,12 @@
 """The Observation Lab."""
 
+from sound import chance, rooms
 from sound.clip import mix
 from sound.foley.creatures import trill
+from sound.foley.fluids import bubbles, rumble
 from sound.foley.machines import beep, buzz, chime, hum, motor
-from sound.foley.solids import PLATE, click, clunk, creak, strike
-from sound.sound import effect
+from sound.foley.solids import PLATE, WOOD, click, clunk, creak, ratchet, scrape, strike
+from sound.sound import ambience, bed, effect
 
 
 @effect("area4-panelBeep")
@@ -63,4 +65,43 @@ def jar_lid_open():
         creak(0.5, [420, 640, 520], 900).at(0.08, -5),
         strike(PLATE, 720, 0.6).at(0.6, -8),
         trill(0.6, [620, 900, 1200]).at(0.9, -6),
+    )
+
+
+@effect("area4-sliderBoxOpen", level=-3)
+def sea_chest_open():
+    """The chest's catch lets go, and its heavy lid goes up on old hinges."""
+    return mix(
+        click(1900).at(0, -4),
+        creak(0.9, [110, 190, 150], 420, WOOD, ring=0.06).at(0.1, -4),
+        clunk(150, 0.3).at(1.0, -3),
+    )
+
+
+@effect("area4-cabinetUnlock", level=-4)
+def cabinet_unlock():
+    """Seven pointers agree: a ratchet inside the door, then the bolt drawn back."""
+    return mix(
+        ratchet(0.35, 22, 2600).at(0, -8),
+        scrape(0.18, 900).at(0.36, -6),
+        clunk(320, 0.25).at(0.52),
+        strike(PLATE, 880, 0.3).at(0.52, -12),
+    )
+
+
+@ambience("area4-ambience", seconds=48)
+def observation_lab(seconds):
+    """The sea against three tall panes, the panels' fans, and the hull taking the weight."""
+
+    def fans(length):
+        return mix(hum(length).at(0), buzz(length).at(0, -16)).below(2500)
+
+    def groan():
+        return rooms.HULL.around(creak(2.8, [14, 30, 38, 18], chance.about(70, 0.3), ring=0.3))
+
+    return mix(
+        bed(rumble, seconds).below(180).at(0, -3),
+        bed(fans, seconds).at(0, -20, pan=0.2),
+        [groan().below(900).at(time, -3, chance.between(-0.6, 0.6)) for time in (7, 24, 39)],
+        [bubbles(1.8, 10, 140, 420).below(700).at(time, -14, pan=-0.5) for time in (3, 18, 33)],
     )

@@ -5,8 +5,14 @@
 #include "game/stages/area4/alien/puzzle/ring_lock.h"
 #include "game/stages/area4/controlPanels/control_panels.h"
 #include "game/stages/area4/controlPanels/radar/radar.h"
+#include "game/stages/area4/crosswordPuzzle/crossword/crossword.h"
+#include "game/stages/area4/crosswordPuzzle/questionPanel/question_panel.h"
 #include "game/stages/area4/door/inner_door.h"
+#include "game/stages/area4/floorHatch/floor_hatch.h"
 #include "game/stages/area4/lab.h"
+#include "game/stages/area4/letterPuzzle/cabinet.h"
+#include "game/stages/area4/letterPuzzle/puzzle/spinners.h"
+#include "game/stages/area4/sliderPuzzle/sea_chest.h"
 #include "game/stages/area4/wirePuzzle/wire_puzzle.h"
 
 namespace game::area4 {
@@ -21,6 +27,12 @@ void addScripts(ScriptRegistry& scripts) {
     scripts.addStage<WirePuzzle>("area4-wirePuzzle");
     scripts.addStage<InnerDoor>("area4-door");
     scripts.addStage<Airlock>("area4-airlock");
+    scripts.addStage<Crossword>("area4-crosswordPuzzle-crossword");
+    scripts.addStage<QuestionPanel>("area4-crosswordPuzzle-questionPanel");
+    scripts.addStage<FloorHatch>("area4-floorHatch");
+    scripts.addStage<Cabinet>("area4-letterPuzzle");
+    scripts.addStage<Spinners>("area4-letterPuzzle-puzzle");
+    scripts.addStage<SeaChest>("area4-sliderPuzzle");
 }
 
 } // namespace game::area4

@@ -19,15 +19,13 @@ inline const std::set<std::string> awaitedStages{"area3-corridor",
                                                  "area3-poolTable-puzzle-right",
                                                  "area3-poolTable-puzzle-top",
                                                  "area3-table-perspectiveClue",
-                                                 "area4",
                                                  "area4-airlock",
-                                                 "area4-alien",
                                                  "area5-mainRoom",
                                                  "area5-mainRoom-torch",
                                                  "area5-shipEntrance",
                                                  "area5-shipEntrance-topOfSteps"};
 
-inline const std::set<std::string> awaitedItems{
-    "alien", "capsule", "capsuleWithGlowsticks", "divingSuit", "spanner", "wheel", "wire8"};
+inline const std::set<std::string> awaitedItems{"capsuleWithGlowsticks", "spanner", "wheel",
+                                                "wire8"};
 
 } // namespace test
