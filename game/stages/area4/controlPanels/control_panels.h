@@ -4,7 +4,6 @@
 #include "game/scripts/lamps.h"
 #include "game/scripts/tamsel.h"
 #include "game/stages/area4/flags.h"
-#include "game/stages/area4/panel_lamps.h"
 
 namespace game::area4 {
 
@@ -16,7 +15,8 @@ public:
         enterArea("area4", BackTo{"area4"});
         script<Tamsel>().sayLine("area4-cutscene");
         props("button").setLit(false);
-        for (Prop& lamp : props().with("isControl")) chatter(stage(), lamp, {80, 120});
+        for (Prop& lamp : props().with("isControl"))
+            chatter(stage(), lamp, {.quietest = 80, .loudest = 120});
         prop("dictaphone").setVisible(isSet(dictaphonePlaced));
         startSwimmers();
         blinkBatteryLight(stage());
