@@ -3,7 +3,7 @@
 from functools import partial
 
 from pictures.icons import Item, ItemSheet
-from rooms.items import corridor, equipment, lobby, operations, wardroom
+from rooms.items import corridor, equipment, lobby, operations, quarters, wardroom
 
 ITEMS = [
     Item("cameraAndPhotoAlbum", equipment.camera_and_album, turn=(12, 0, -18)),
@@ -18,6 +18,10 @@ ITEMS = [
     Item("boltCutters", wardroom.bolt_cutters, turn=(20, 0, 35)),
     Item("token", wardroom.token, turn=(0, 0, 20)),
     Item("cctvCamera", wardroom.cctv_camera, turn=(10, 0, -35)),
+    Item("wheel", quarters.valve_wheel, turn=(-35, 0, 15)),
+    Item("key1", partial(quarters.brass_key, "pillow"), turn=(0, 0, -30)),
+    Item("spanner", quarters.spanner, turn=(-20, 0, 30)),
+    *(Item(f"wire{n}", quarters.wire_coil, turn=(10, 0, -15)) for n in (2, 8)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

@@ -15,8 +15,8 @@ inline const std::set<std::string> awaitedStages{"area2",
                                                  "area2-vendingMachine",
                                                  "area3",
                                                  "area3-arcadeCabinet-screen",
-                                                 "area3-corridor",
                                                  "area3-corridor-bedroom",
+                                                 "area3-corridor-cogPuzzle",
                                                  "area3-corridor-perspectivePuzzle",
                                                  "area3-corridor-perspectivePuzzle-higher",
                                                  "area3-corridor-perspectivePuzzle-higher-camera",
@@ -35,7 +35,6 @@ inline const std::set<std::string> awaitedStages{"area2",
 inline const std::set<std::string> awaitedItems{
     "alien",      "boltCutters", "capsule",    "capsuleWithGlowsticks",
     "cctvCamera", "divingSuit",  "glowsticks", "key2",
-    "key3",       "key4",        "spanner",    "token",
-    "wheel",      "wire8"};
+    "key3",       "key4",        "token"};
 
 } // namespace test
