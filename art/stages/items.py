@@ -20,7 +20,7 @@ ITEMS = [
     Item("cctvCamera", wardroom.cctv_camera, turn=(10, 0, -35)),
     Item("wheel", quarters.valve_wheel, turn=(-35, 0, 15)),
     Item("key1", partial(quarters.brass_key, "pillow"), turn=(0, 0, -30)),
-    Item("spanner", quarters.spanner, turn=(-20, 0, 30)),
+    Item("spanner", quarters.spanner, turn=(-70, 0, 30)),
     *(Item(f"wire{n}", quarters.wire_coil, turn=(10, 0, -15)) for n in (2, 8)),
 ]
 
