@@ -65,7 +65,7 @@ def bunk_room():
     camera("star book", (LEFT + 0.51, 0.55, 2.08), (LEFT + 0.51, 0.8, 1.67), view_height=0.26)
     camera("mural", (MURAL_X, 1.25, 1.3), (MURAL_X, DEPTH, 1.3), view_height=0.95)
     x, y, z = _BOARD_CENTRE
-    camera("tubes", (x - 1.3, y, z - 0.02), (x, y, z - 0.02), view_height=0.9)
+    camera("tubes", (x - 1.3, y, z + 0.06), (x, y, z + 0.06), view_height=0.98)
 
 
 def _shell():
