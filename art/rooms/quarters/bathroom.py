@@ -143,7 +143,7 @@ def _taps():
                             with at(turn=(0, 0, angle)):
                                 tube([(-0.035, 0, 0), (0.035, 0, 0)], 0.008, CHROME, 0)
                         ball((0, 0, 0.005), 0.014, WHITE_PAINT)
-        with at((0, 0.09, 0.147)), part("bath spanner", hidden=True):
+        with at((0, 0.09, 0.147), (0, 0, 150), 1.3), part("bath spanner", hidden=True):
             spanner()
 
 
