@@ -60,7 +60,7 @@ def bunk_room():
     _tubes()
     _lights()
     camera("bunk room", (0.1, 0.1, 1.6), (-0.75, DEPTH, 1.15), view_height=2.3)
-    camera("lower bunk", (LEFT + 1.5, 0.95, 1.1), (LEFT + 0.35, 1.3, 0.8), view_height=0.8)
+    camera("lower bunk", (LEFT + 1.55, 1.05, 1.15), (LEFT + 0.4, 1.65, 0.8), view_height=0.9)
     camera("top bunk", (LEFT + 1.5, 0.85, 2.15), (LEFT + 0.55, 1.15, 1.62), view_height=0.72)
     camera("star book", (LEFT + 0.51, 0.55, 2.08), (LEFT + 0.51, 0.8, 1.67), view_height=0.26)
     camera("mural", (MURAL_X, 1.25, 1.3), (MURAL_X, DEPTH, 1.3), view_height=0.95)
@@ -125,15 +125,15 @@ def _bunks():
 
 def _lower_bunk_things():
     """Lusk's: his dictaphone, his horoscopes, and the photograph tucked in the slats above."""
-    with at((-0.25, 0.3, 0.58)), at(turn=(-90, 0, 25)):
+    with at((-0.15, 0.95, 0.6)), at(turn=(-90, 0, -35)):
         dictaphone("bunk dictaphone", "8", "lusk")
-    with at((-0.5, 0.05, 0.59)), part("magazine"):
+    with at((-0.5, 0.5, 0.59)), part("magazine"):
         magazine = Drawing(80, 110, "#d84a7a")
         magazine.text((40, 18), "STARGAZE", 12, "#fff4e0", fonts.POSTER)
         magazine.text((40, 60), "\N{TAURUS}", 40, "#fff4e0", fonts.SYMBOLS)
         magazine.text((40, 96), "Your week ahead", 7, "#fff4e0", fonts.SIGN)
         sheet(ORIGIN, magazine, 0.2, turn=(-90, 0, 70), curl=0.03)
-    with at((-0.85, 0.3, 1.0)), part("snapshot"):
+    with at((-0.85, 0.65, 1.0)), part("snapshot"):
         sheet(ORIGIN, stars.snapshot(), 0.27, turn=(0, 0, 90), curl=0.01)
 
 
