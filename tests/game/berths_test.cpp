@@ -190,7 +190,7 @@ TEST_F(Berths, TheTubesOpenTheHatchOnTheirLinesAndItsWireCanBeTaken) {
     play("set game-stages-area3-corridor-bedroom-currentScales [5,2,7,4,1,6,1]\n"
          "goto area3-corridor-bedroom-zodiacPuzzle");
     EXPECT_FALSE(isShown("hatchOpenWireLights") || isShown("hatchOpenWireNoLights"));
-    play("click prop:button[index=7]\nwait 4000");
+    play("click prop:tube[index=7]\nwait 4000");
     EXPECT_EQ(flag("game-stages-area3-corridor-bedroom-zodiacPuzzle-hatchUnlocked"), "true");
     EXPECT_TRUE(isShown("hatchOpenWireLights"));
     play("click prop:hatchOpenWireLights\nwait 500");
