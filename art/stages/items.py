@@ -32,6 +32,10 @@ ITEMS = [
     Item("wire7", partial(lab.wire, "spots"), turn=(0, 30, 20)),
     Item("divingSuit", lab.diving_suit, turn=(8, 0, -20)),
     Item("capsule", lab.capsule, turn=(0, 35, 10)),
+    Item("wheel", quarters.valve_wheel, turn=(-35, 0, 15)),
+    Item("key1", partial(quarters.brass_key, "pillow"), turn=(0, 0, -30)),
+    Item("spanner", quarters.spanner, turn=(-70, 0, 30)),
+    *(Item(f"wire{n}", quarters.wire_coil, turn=(10, 0, -15)) for n in (2, 8)),
 ]
 
 PICTURES = [ItemSheet(ITEMS)]

@@ -6,13 +6,7 @@
 namespace test {
 
 /// What is named somewhere and is not in the game yet. Each must leave its list when it arrives.
-inline const std::set<std::string> awaitedStages{"area3-corridor",
-                                                 "area3-corridor-bedroom",
-                                                 "area3-corridor-perspectivePuzzle",
-                                                 "area3-corridor-perspectivePuzzle-higher",
-                                                 "area3-corridor-perspectivePuzzle-higher-camera",
-                                                 "area3-corridor-rightRoom",
-                                                 "area3-pneumaticTubeF",
+inline const std::set<std::string> awaitedStages{"area3-pneumaticTubeF",
                                                  "area3-poolTable-puzzle",
                                                  "area3-poolTable-puzzle-bottom",
                                                  "area3-poolTable-puzzle-left",
@@ -25,7 +19,6 @@ inline const std::set<std::string> awaitedStages{"area3-corridor",
                                                  "area5-shipEntrance",
                                                  "area5-shipEntrance-topOfSteps"};
 
-inline const std::set<std::string> awaitedItems{"capsuleWithGlowsticks", "spanner", "wheel",
-                                                "wire8"};
+inline const std::set<std::string> awaitedItems{"capsuleWithGlowsticks"};
 
 } // namespace test

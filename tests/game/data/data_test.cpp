@@ -7,6 +7,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace test {
 namespace {
 
@@ -39,6 +43,20 @@ TEST(GameData, EverythingThatIsNamedExists) {
     }
 }
 
+/// What the running game reported missing, less the stages that are awaited: a script may ask
+/// after one that is not in the game yet, as the data may name it.
+std::vector<std::string> missingOnceRun(const std::set<std::string>& reported) {
+    std::vector<std::string> missing;
+    for (const std::string& entry : reported) {
+        constexpr std::string_view stage = "stage ";
+        if (entry.starts_with(stage) && awaitedStages.contains(entry.substr(stage.size()))) {
+            continue;
+        }
+        missing.push_back(entry);
+    }
+    return missing;
+}
+
 // Scripts also ask for props, sounds and pictures by names that no reading of the data would find.
 TEST(GameData, EveryStageRunsWithNothingMissing) {
     TestGame game;
@@ -48,7 +66,7 @@ TEST(GameData, EveryStageRunsWithNothingMissing) {
         game.play("goto " + zarn->theatre().getStageName(folder.substr(root.size())));
         game.wait(250ms);
     }
-    EXPECT_THAT(game.engine().diagnostics().missing(), testing::IsEmpty());
+    EXPECT_THAT(missingOnceRun(game.engine().diagnostics().missing()), testing::IsEmpty());
     EXPECT_EQ(game.engine().diagnostics().errorCount(), 0);
 }
 
