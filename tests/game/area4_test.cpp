@@ -282,7 +282,8 @@ TEST_F(LabCloseUps, TheCapsuleInTheHatchIsSeenOnlyByTheGlowsticksLight) {
     EXPECT_TRUE(isShown("dark"));
 
     EXPECT_TRUE(use("glowsticks"));
-    play("click prop:glowsticksAndCapsule\nwait 50\nexpect item capsule");
+    // The glowsticks' picture, shown as they were taken back, has to fade first.
+    play("wait 3000\nclick prop:glowsticksAndCapsule\nwait 50\nexpect item capsule");
     play("goto elsewhere\ngoto area4-floorHatch\nwait 50");
     EXPECT_TRUE(isShown("glowsticks"));
     EXPECT_FALSE(isShown("glowsticksAndCapsule")) << "the capsule is taken for good";

@@ -40,7 +40,8 @@ TEST_F(TubeTest, TheGlowsticksComeOutBeforeTheCapsule) {
     EXPECT_EQ(stage().getProp("capsule").getName(), "|glowsticks|");
     play("click prop:capsule\nexpect item glowsticks\nexpect flag capsuleLocation \"a\"");
     EXPECT_EQ(stage().getProp("capsule").getName(), "|capsule|");
-    play("click prop:capsule\nexpect item capsule\nexpect flag capsuleLocation null");
+    // The glowsticks' picture shows over the middle of the screen for a moment.
+    play("wait 3000\nclick prop:capsule\nexpect item capsule\nexpect flag capsuleLocation null");
     play("click prop:lever\nwait 500\nexpect flag capsuleLocation null");
 
     use("capsuleWithGlowsticks");
