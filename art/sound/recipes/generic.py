@@ -117,6 +117,33 @@ def light_flicker():
     )
 
 
+#: How each take of a failing lamp goes: the tick of the filament, how long the choke buzzes before
+#: and after the arc, and the pitch of the shade that rings.
+_FLICKERS = (
+    (3100, 0.05, 0.04, 0.07),
+    (2700, 0.08, 0.03, 0.12),
+    (3500, 0.04, 0.07, 0.05),
+    (2900, 0.1, 0.05, 0.09),
+    (3300, 0.06, 0.02, 0.14),
+)
+
+
+def _flicker(shade, first_buzz, arc, second_buzz):
+    return lambda: mix(
+        strike(BELL, shade, 0.09).at(0, -4),
+        buzz(first_buzz).at(0.005),
+        spark(arc).at(first_buzz + 0.02, -4),
+        buzz(second_buzz).at(first_buzz + arc + 0.02, -2),
+    )
+
+
+#: Each time a lamp catches it sounds a little different.
+LIGHT_FLICKERS = [
+    effect(f"generic-lightFlicker{take}", level=-6)(_flicker(*shape))
+    for take, shape in enumerate(_FLICKERS, 1)
+]
+
+
 @effect("generic-metalPlace", level=-1)
 def metal_place():
     return mix(
@@ -134,6 +161,31 @@ def metal_squeak():
         scrape(0.34, 600).at(0, -10),
         strike(PLATE, 620, 0.12).at(0.31, -8),
     )
+
+
+#: How each take of a stiff joint goes: how long it groans, the curve of its slips a second, the
+#: pitch that rings, and the knock as it gives.
+_SQUEAKS = (
+    (0.34, [620, 980, 1100, 840], 1000, 620),
+    (0.5, [300, 520, 760, 680, 420], 780, 540),
+    (0.26, [900, 1300, 1150], 1250, 700),
+    (0.42, [450, 700, 980, 600], 900, 480),
+)
+
+
+def _squeak(seconds, rate, pitch, knock):
+    return lambda: mix(
+        creak(seconds, rate, pitch, ring=0.04).at(0),
+        scrape(seconds, pitch * 0.6).at(0, -10),
+        strike(PLATE, knock, 0.12).at(seconds - 0.03, -8),
+    )
+
+
+#: No two turns of a wheel or a hinge squeak quite alike.
+METAL_SQUEAKS = [
+    effect(f"generic-metalSqueak{take}", level=-3)(_squeak(*shape))
+    for take, shape in enumerate(_SQUEAKS, 1)
+]
 
 
 @effect("generic-woodPlace", level=-2)

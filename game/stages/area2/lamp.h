@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/script.h"
+#include "game/scripts/takes.h"
 #include "zarn/audio/audio.h"
 #include "zarn/libs/random/random.h"
 
@@ -13,7 +14,7 @@ inline void jitterLamp(Stage& stage, bool isDark = true) {
     stage.getProps("lampOff").setVisible(isDark);
     if (!isDark) {
         const double pitch = Pondrel::random().inRange(50, 200) / 100.0;
-        zarn->audio().play("generic-lightFlicker", {.volume = 0.5, .pitch = pitch});
+        zarn->audio().play(lightFlicker(), {.volume = 0.5, .pitch = pitch});
     }
     stage.performWithDelay(pause(), [&stage, isDark] { jitterLamp(stage, !isDark); });
 }

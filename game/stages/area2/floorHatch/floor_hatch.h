@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scripts/takes.h"
 #include "game/scripts/tamsel.h"
 #include "game/stages/area2/floorHatch/flags.h"
 
@@ -31,7 +32,7 @@ private:
         set(wheelTurned);
         prop("wheelTurned").show();
         const double pitch = randomInRange(80, 120) / 100.0;
-        play("generic-metalSqueak", {.pitch = pitch});
+        play(metalSqueak(), {.pitch = pitch});
         after(500ms, [this] {
             script<Tamsel>().solvePuzzle();
             play("area2-hatchOpen");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scripts/takes.h"
 #include "game/scripts/tamsel.h"
 #include "game/stages/area2/vendingMachine/flags.h"
 #include "zarn/inventory/inventory.h"
@@ -35,7 +36,7 @@ private:
         prop("jammedDisks").hide();
         if (!isSilent) {
             const double pitch = randomInRange(50, 200) / 100.0;
-            play("generic-lightFlicker", {.pitch = pitch});
+            play(lightFlicker(), {.pitch = pitch});
             play("area2-vendingMachineDrop");
             script<Tamsel>().solvePuzzle();
         }
