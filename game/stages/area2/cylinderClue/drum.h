@@ -41,7 +41,7 @@ private:
     static constexpr int lastFrame = 51;
     static constexpr std::array stops{8, 15, 22, 29, 36, 43};
     static constexpr Duration pause = 2s;
-    static constexpr std::string_view pauseTimer = "drumPause";
+    static constexpr std::string_view pauseTimer = "slider";
 
     void start() {
         if (_isRunning) return;
