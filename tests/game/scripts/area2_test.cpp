@@ -85,6 +85,8 @@ TEST_F(VendingMachine, AWholeWrongMealLeavesNoMenuOpenSoTheRightOneWorksAtOnce) 
     EXPECT_EQ(countShown("light"), 9);
     order({"coffee"});
     EXPECT_TRUE(isPlaying("generic-accessDenied"));
+    EXPECT_THAT(caption(), testing::HasSubstr("nothing")) << "a refusal is not only heard";
+    EXPECT_FALSE(flag("area2-vendingMachine", "vendingMachineComplete"));
     EXPECT_EQ(openMenu(), "");
     order({"tea"});
     EXPECT_EQ(countShown("light"), 10) << "a press while it resets counts for nothing";
@@ -141,6 +143,7 @@ protected:
 
 TEST_F(Telephone, OnlyTheLastSixKeysCountAndTheCallerHearsOneMessage) {
     EXPECT_TRUE(isPlaying("area2-phonePickup"));
+    EXPECT_THAT(caption(), testing::HasSubstr("dialling tone")) << "the receiver is not only heard";
     dial("99804638");
     EXPECT_FALSE(isPlaying("area2-phoneConnect"));
     dial("804637");

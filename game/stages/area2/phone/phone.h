@@ -22,7 +22,10 @@ public:
     void onBuild() override {
         enterArea("area2", BackTo{"area2-phone"});
         props("button").setLit(false);
-        if (cameFrom("area2-phone")) play("area2-phonePickup");
+        if (cameFrom("area2-phone")) {
+            play("area2-phonePickup");
+            say("|A dialling tone. Somebody down here still pays the bill.|");
+        }
         lightWhileHeld("button");
         onPress("button", [] { play("area2-phoneButtonPress"); });
         onClick("button", [this](Prop& key) {

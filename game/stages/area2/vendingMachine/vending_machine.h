@@ -129,6 +129,7 @@ private:
             play("generic-accessGranted");
         } else {
             play("generic-accessDenied");
+            say("|Ten lights, a rude noise, and nothing. Whatever I ordered, they're out of it.|");
         }
         _isResetting = true;
         // A menu left open stays open, so the next numbered button picks from it.
