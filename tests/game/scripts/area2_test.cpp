@@ -122,6 +122,17 @@ TEST_F(VendingMachine, AMenuLeftOpenByATryStaysOpenForTheNext) {
     EXPECT_EQ(countShown("light"), 1);
 }
 
+TEST_F(VendingMachine, AHalfMadeOrderIsLostWithTheScreen) {
+    order({"tea", "3", "3", "coffee", "2"});
+    EXPECT_EQ(openMenu(), "entree");
+    play("click hud:back\nexpect stage area2-vendingMachine\ngoto area2-vendingMachine-screen");
+    EXPECT_EQ(countShown("light"), 0);
+    EXPECT_EQ(openMenu(), "");
+    order({"3", "cola", "1", "2", "orange"});
+    EXPECT_EQ(countShown("light"), 5) << "the rest of the order counts for nothing by itself";
+    EXPECT_FALSE(flag("area2-vendingMachine", "vendingMachineComplete"));
+}
+
 // The telephone
 
 class Telephone : public Area2 {
@@ -158,6 +169,17 @@ TEST_F(Telephone, OnlyTheLastSixKeysCountAndTheCallerHearsOneMessage) {
     wait(3500ms);
     EXPECT_TRUE(isPlaying("bigOrange") && !isPlaying("area2-phoneConnect"));
     EXPECT_TRUE(flag("area2-phone-buttons", "messagePlayed"));
+}
+
+TEST_F(Telephone, AHalfDialledNumberIsForgottenWhenTheReceiverGoesDown) {
+    dial("80463");
+    play("click hud:back\nexpect stage area2-phone\ngoto area2-phone-buttons");
+    dial("7");
+    wait(50ms);
+    EXPECT_FALSE(isPlaying("area2-phoneConnect"));
+    dial("804637");
+    wait(50ms);
+    EXPECT_TRUE(isPlaying("area2-phoneConnect"));
 }
 
 TEST_F(Telephone, HangingUpOrLeavingEndsTheCall) {
@@ -334,7 +356,11 @@ TEST_F(Area2, TheWheelGoesOnTheHatchAndOneTurnOpensItForGood) {
     addStage("area4", {});
     play("goto area2-floorHatch");
     EXPECT_FALSE(isShown("wheel"));
+    EXPECT_FALSE(use("spanner"));
     EXPECT_TRUE(use("wheel"));
+    play("goto elsewhere\ngoto area2-floorHatch");
+    EXPECT_TRUE(isShown("wheel") && !isShown("wheelTurned")) << "the wheel waits to be turned";
+    EXPECT_FALSE(flag("area2-floorHatch", "wheelTurned"));
     play("click prop:wheel");
     EXPECT_TRUE(isShown("wheelTurned") && flag("area2-floorHatch", "wheelTurned"));
     play("click prop:wheel\nwait 600\nexpect stage area2-floorHatch-open");
