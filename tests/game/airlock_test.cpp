@@ -246,6 +246,11 @@ TEST_F(WirePanel, ThePlanPowersTheDoorWhichShowsThePowerArriveOnce) {
     EXPECT_TRUE(isSet(game::area4::doorOpen));
     EXPECT_TRUE(isShown("open"));
     EXPECT_EQ(stage().getProp("door").getVerb(), "walkThrough");
+
+    // Shut from the airlock's side, it shows its wheel turned.
+    play("set game-stages-area4-door-doorOpen false\ngoto elsewhere\ngoto area4-door\nwait 50");
+    EXPECT_TRUE(isShown("doorOnline"));
+    EXPECT_EQ(alpha("wheel"), 1);
 }
 
 /// The airlock, with both its doors and the button between them.
@@ -321,6 +326,29 @@ TEST_F(Airlock, QuickTapsNeverOpenBothDoorsAtOnce) {
     play("click prop:closedDoor\nclick prop:button\nwait 600");
     EXPECT_TRUE(isSet(game::area4::doorOpen));
     EXPECT_FALSE(isSet(game::area4::bigDoorOpen));
+}
+
+TEST_F(Airlock, NobodySwimsOutWhileTheSeaDoorCloses) {
+    visit("give divingSuit");
+    play("click prop:button");
+    waitForTheWater();
+    play("click prop:buttonUnderWater\nwait 100\nclick prop:opening\nwait 50\n"
+         "expect stage area4-airlock");
+    waitForTheWater();
+    EXPECT_FALSE(isShown("opening"));
+}
+
+TEST_F(Airlock, OnlyADiverBackFromTheSeaFindsItFlooded) {
+    visit("set game-stages-area4-door-bigDoorOpen true");
+    play("goto area5-inWater-mid\ngoto area4-airlock\nsettle");
+    EXPECT_TRUE(isShown("opening"));
+
+    // Left by the map, and come back through the lab.
+    play("goto elsewhere\ngoto area4-airlock\nsettle");
+    EXPECT_FALSE(isSet(game::area4::bigDoorOpen));
+    EXPECT_TRUE(isShown("bigDoor"));
+    EXPECT_FALSE(isShown("opening"));
+    EXPECT_FALSE(isPlaying("underWater"));
 }
 
 TEST_F(Airlock, AVisitToTheFloodedAirlockFindsTheSeaDoorOpenAndLeavingQuietsTheSea) {

@@ -238,6 +238,24 @@ TEST_F(JarLock, OsselComesWithBothWiresOnceTheJarIsOpen) {
     EXPECT_FALSE(isPlaying("area4-alien"));
 }
 
+TEST_F(JarLock, EverySaveThatComesWithOsselHoldsBothHisWires) {
+    for (const char* setting : {"autosaveEnabled", "autosaveOnItemPickup"}) {
+        Pondrel::settings().set(setting, true);
+    }
+    play("set game-stages-area4-alien-jarOpen true\ngoto area4-alien\nsettle\nwait 3000");
+    int saves = 0;
+    engine::Owner owner;
+    zarn->events().listen(owner, [&saves](const adventure::ZarnEvent& event) {
+        if (event.kind != adventure::ZarnEvent::Kind::SaveBegan) return;
+        ++saves;
+        for (const char* item : {"alien", "wire5", "wire6"}) {
+            EXPECT_TRUE(zarn->inventory().hasItemBeenPickedUp(item)) << item << " at a save";
+        }
+    });
+    play("click prop:alien\nwait 100\nexpect item alien");
+    EXPECT_GT(saves, 0) << "the pickup is saved";
+}
+
 } // namespace
 } // namespace test
 

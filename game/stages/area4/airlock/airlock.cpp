@@ -3,6 +3,7 @@
 #include "game/scripts/diving_suit.h"
 #include "zarn/libs/random/random.h"
 #include "zarn/props/animation.h"
+#include "zarn/theatre/theatre.h"
 
 namespace game::area4 {
 namespace {
@@ -27,6 +28,11 @@ void Airlock::onBuild() {
     for (const char* id : {"opening", "closedDoor", "rightDoorOpen", "doorGap", "actualDoor"}) {
         prop(id).hide();
     }
+    if (isSet(bigDoorOpen) && !cameInFromTheSea()) {
+        // Whoever comes in by the lab, having left by the map, finds that the airlock drained
+        // behind them: the sea door is never open with the inner one.
+        set(bigDoorOpen, false);
+    }
     showInnerDoor();
     prop("buttonUnderWater").hide();
     if (isSet(bigDoorOpen)) showSeaDoorOpen();
@@ -37,7 +43,10 @@ void Airlock::onBuild() {
         prop("mantaRayAnim1").setAlpha(unseen);
     }
 
-    onClick("opening", [] { changeStage("area5-inWater-mid"); });
+    onClick("opening", [this] {
+        // While the water still moves, the airlock is neither flooded nor dry.
+        if (!_isMoving) changeStage("area5-inWater-mid");
+    });
     onClick("closedDoor", [this] { openInnerDoor(); });
     onClick("actualDoor", [this] { closeInnerDoor(); });
     for (const char* id : {"button", "buttonUnderWater"}) {
@@ -47,6 +56,11 @@ void Airlock::onBuild() {
         });
         onClick(id, [this](Prop& button) { pressButton(button); });
     }
+}
+
+bool Airlock::cameInFromTheSea() {
+    // A game opened here was saved here, as the airlock stood.
+    return cameFrom("area5-inWater-mid") || !zarn->theatre().getLastVisitedStageID();
 }
 
 void Airlock::showInnerDoor() {

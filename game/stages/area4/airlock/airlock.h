@@ -21,6 +21,7 @@ private:
     Animation& water() const { return prop<Animation>("waterAnim"); }
     Animation& seaDoor() const { return prop<Animation>("doorAnim"); }
 
+    static bool cameInFromTheSea();
     void showInnerDoor();
     void showSeaDoorOpen();
     void startSwimmer(std::string_view id);

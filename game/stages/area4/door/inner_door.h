@@ -17,7 +17,8 @@ public:
         showPower();
         prop("open").hide();
         if (isSet(doorOpen)) showOpen();
-        if (!isSet(wheelTurned)) prop("wheel").setLit(false);
+        // Shut again from the airlock, the door shows its wheel as it was left, turned.
+        prop("wheel").setLit(isSet(wheelTurned));
         onClick("wheel", [this] { turnWheel(); });
         onClick("door", [] {
             if (isSet(doorOpen)) {
