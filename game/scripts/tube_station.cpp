@@ -134,7 +134,13 @@ void TubeStation::launchCapsule() {
     play("area1-tubeSend");
     capsule().setCurrentLocation(Capsule::getNextLocation(_site.letter));
     showCapsule();
-    playFromStart(prop<Animation>(capsule().areGlowsticksInCapsule() ? "glowsticks" : "tubeAnim"));
+    const bool isGlowing = capsule().areGlowsticksInCapsule();
+    playFromStart(prop<Animation>(isGlowing ? "glowsticks" : "tubeAnim"));
+    // Where it went is not seen from here, so the player is told where to look.
+    say(isGlowing ? "|It lights up the whole tube as it goes. Anything out along the run would "
+                    "show up now.|"
+                  : "|Off it goes. Whichever station it reaches, that one's lamp will be "
+                    "flashing.|");
 }
 
 void TubeStation::onCapsuleGone(Animation& flight) {

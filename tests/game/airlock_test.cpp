@@ -69,6 +69,7 @@ TEST_F(Console, TheBeepSwitchSilencesEveryConsoleAndWakesThemAgain) {
         play("click prop:annoyingBeepsButton\nwait 50");
         EXPECT_EQ(isSilenced(), silenced);
         EXPECT_TRUE(isPlaying("area4-angryButtonOff")) << "it grumbles both ways";
+        EXPECT_THAT(caption(), testing::HasSubstr(silenced ? "stopped" : "back"));
         EXPECT_LT(alpha("annoyingBeepsButton"), 0.05);
         wait(1000ms);
     }
@@ -101,7 +102,10 @@ TEST_F(Console, EachSonarButtonShowsItsOwnEchoForAMoment) {
     EXPECT_GT(clues[1].getAlpha(), 0.3) << "the second echo comes up";
     EXPECT_LT(clues[0].getAlpha(), 0.05);
     EXPECT_TRUE(isPlaying("area4-sonarPong"));
-    wait(1500ms);
+    wait(3000ms);
+    EXPECT_GT(clues[1].getAlpha(), 0.9) << "and stays long enough to be read";
+    EXPECT_LT(stage().getProp("pulse").getAlpha(), 0.05) << "once the ring has gone out";
+    wait(2000ms);
     EXPECT_LT(clues[1].getAlpha(), 0.05) << "and fades";
 
     // Another button while a pulse runs cuts it short.

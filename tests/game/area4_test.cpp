@@ -204,8 +204,12 @@ protected:
 };
 
 TEST_F(JarLock, TheCallOpensTheJarAfterAnyWrongNotesAndInAnyOrderWithinANote) {
-    sound({{5}, {1, 2}, {3, 1}, {5, 4, 2}});
+    sound({{5}, {1, 2}, {3, 1}});
+    EXPECT_EQ(caption(), "");
+    sound({{5, 4, 2}});
     EXPECT_FALSE(isOpen());
+    EXPECT_EQ(caption(), "Four notes, and the lid doesn't stir. Not the right ones, then.")
+        << "a wrong call is answered";
     sound({{5}, {4, 1, 2}});
     EXPECT_TRUE(isOpen()) << "the last four notes are the call";
     play("wait 6000\nexpect stage area4-alien");

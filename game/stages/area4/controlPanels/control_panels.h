@@ -22,8 +22,11 @@ public:
         blinkBatteryLight(stage());
         lightWhileHeld("annoyingBeepsButton");
         onClick("annoyingBeepsButton", [] {
-            set(ControlPanelBeeps::silenced, !isSet(ControlPanelBeeps::silenced));
+            const bool silenced = !isSet(ControlPanelBeeps::silenced);
+            set(ControlPanelBeeps::silenced, silenced);
             play("area4-angryButtonOff");
+            say(silenced ? "|Peace at last. Every panel in the station has stopped beeping.|"
+                         : "|And the beeping's back. All of it.|");
         });
     }
 

@@ -33,6 +33,7 @@ private:
     static constexpr double dark = 0.01;
 
     std::deque<Note> _notes;
+    std::size_t _unanswered = 0;
     Note _note;
     std::set<int> _fading;
 
@@ -66,7 +67,14 @@ private:
         if (_note.empty()) return;
         _notes.push_back(std::exchange(_note, {}));
         if (_notes.size() > callLength) _notes.pop_front();
-        if (std::ranges::equal(_notes, call())) open();
+        if (std::ranges::equal(_notes, call())) {
+            open();
+        } else if (++_unanswered == callLength) {
+            // Every fourth note that opens nothing gets an answer, so that a wrong call is
+            // known for one; the lid goes on listening to the last four all the same.
+            _unanswered = 0;
+            say("|Four notes, and the lid doesn't stir. Not the right ones, then.|");
+        }
     }
 
     void open() {

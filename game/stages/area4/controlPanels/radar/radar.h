@@ -6,8 +6,8 @@
 
 namespace game::area4 {
 
-/// The sonar. Each button sends one pulse, whose echo shows for a moment and fades; pressing the
-/// lit button again switches the screen off. Nothing here is judged or kept.
+/// The sonar. Each button sends one pulse, whose echo shows for a few seconds and fades; pressing
+/// the lit button again switches the screen off. Nothing here is judged or kept.
 class Radar : public StageScript {
 public:
     void onBuild() override {
@@ -19,6 +19,9 @@ public:
 
 private:
     static constexpr double dark = 0.01;
+    static constexpr double pulseAlpha = 0.35;
+    /// How long an echo stays up once the ring has gone out, long enough to be read.
+    static constexpr Duration echoHeld = 3000ms;
 
     std::optional<int> _currentButton;
     Prop* _lastButton = nullptr;
@@ -55,7 +58,7 @@ private:
     }
 
     /// Ping at once and pong half a second later; the ring spreads for a second and a half while
-    /// the echo comes up, and the echo fades soon after.
+    /// the echo comes up, and the echo stays a few seconds more before it fades.
     void showPulse(int index) {
         const PropList clues = props("clue");
         if (index < 1 || index > clues.size()) return;
@@ -64,7 +67,8 @@ private:
         clue.setLit(false);
         Prop& pulse = prop("pulse");
         pulse.getVisual()->xScale = pulse.getVisual()->yScale = 0.01;
-        pulse.setAlpha(1);
+        // Faint, so that the spreading ring is not taken for an echo of its own.
+        pulse.setAlpha(pulseAlpha);
         play("area4-sonarPing");
         tween(pulse,
               {.time = 1500ms,
@@ -75,10 +79,10 @@ private:
                    [this, &clue] {
                        cancelTween("pulse");
                        cancelTween("clue");
-                       tween(clue, {.time = 500ms, .delay = 250ms, .alpha = dark}, "clue");
+                       tween(clue, {.time = 1000ms, .delay = echoHeld, .alpha = dark}, "clue");
                    }},
               "pulse");
-        tween(clue, {.time = 1000ms, .delay = 500ms, .alpha = 1}, "clue");
+        tween(clue, {.time = 500ms, .delay = 500ms, .alpha = 1}, "clue");
         after(500ms, "pong", [] { play("area4-sonarPong"); });
     }
 };
