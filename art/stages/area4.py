@@ -46,10 +46,15 @@ _CAPSULE = [show("station capsule")]
 _CABINET_OPEN = [turn("cabinet door", z=CABINET_OPEN_DEGREES), show("cabinet inside")]
 _SLIDERS = range(1, len(LETTERS) + 1)
 
+#: The lock's pointers turn, and only its close-up shows them as they are set: from further off
+#: the bosses alone are drawn, so that no setting is shown that is not the one stored.
+NO_POINTERS = [hide(f"spinner {letter} pointer") for letter in STATIONS]
+
 room = Stage(
     "area4",
     lab,
     "room",
+    setting=NO_POINTERS,
     haze=DAMP_AIR,
     samples=24,
     scripts=[OWN_SCRIPT, TAMSEL, shared_script("capsule")],
@@ -90,7 +95,7 @@ room = Stage(
             "window 3", "window", "Sharks on the left, mantas on the right. Pell had a good seat."
         ),
         thing("stool", "stool", "For sitting by the door and wondering whether to go through it."),
-        thing("poster", "poster", "A happy capsule, and a question mark. Useful."),
+        way_to("poster", "poster", "poster", "read", "tube-poster"),
         way_to("tube", "station", "tube station G", "lookAt", "tube"),
         way_to("letterPuzzle", "cabinet", "cabinet", "lookAt", "letterPuzzle"),
         Hotspot("sliderPuzzle", "sea chest", name="sea chest", verb="lookAt"),
@@ -181,7 +186,7 @@ station = Stage(
     "area4-tube",
     lab,
     "station g",
-    setting=[*AT_LEFT_WALL, show("station light"), show("poster light")],
+    setting=[*AT_LEFT_WALL, show("station light"), show("poster light"), *NO_POINTERS],
     scripts=[OWN_SCRIPT, shared_script("capsule")],
     props=[
         *tube_station_props("station"),
@@ -193,7 +198,7 @@ station = Stage(
 poster = close_up(
     "tube-poster",
     "poster",
-    [*AT_LEFT_WALL, show("poster light")],
+    [*AT_LEFT_WALL, show("poster light"), *NO_POINTERS],
     scripts=[close_up_script("area4-tube")],
     props=[
         thing("poster", "poster", "Seven stations, and a question mark where the answer goes."),
@@ -215,11 +220,13 @@ floor_hatch = close_up(
             description="A hatch in the floor, and no handle on this side. The button, then.",
         ),
         Animation("anim", _HATCH_FRAMES, ticks=5, reach=24),
+        # The well is where the glowsticks are dropped, so it is a place to drop them on.
         Overlay(
             "dark",
             [show("hatch dark")],
             over=_HATCH_OPEN,
             reach=2,
+            on="hatch dark",
             name="hatch",
             description="Too dark to see the bottom. I'm not putting my hand in there.",
         ),
@@ -377,7 +384,7 @@ questions = close_up(
 cabinet = close_up(
     "letterPuzzle",
     "cabinet",
-    [*AT_LEFT_WALL, show("cabinet light")],
+    [*AT_LEFT_WALL, show("cabinet light"), *NO_POINTERS],
     scripts=[OWN_SCRIPT],
     props=[
         Overlay("open", _CABINET_OPEN, reach=16),

@@ -12,7 +12,7 @@ from rooms.lab.inner_door import DOOR_OPEN_DEGREES
 from rooms.lab.panels import PANEL_BUTTONS, PANEL_LAMPS, SONAR_BUTTONS
 from rooms.lab.room import lab
 from rooms.lab.wire_panel import HOLDERS, WIRES
-from stages.common import TAMSEL, Area, thing
+from stages.common import TAMSEL, Area, lit_key, thing
 
 _AREA = Area("area4", lab, (OWN_SCRIPT, TAMSEL))
 close_up = _AREA.close_up
@@ -46,15 +46,7 @@ panels = close_up(
             "window 2", "window", "Pell's instruments all face the same way. So does Pell's chair."
         ),
         thing("probe gauges", "gauges", "Past the end of the scale, all three. Straight down."),
-        Overlay(
-            "annoyingBeepsButton",
-            [show("beep switch lit")],
-            on="beep switch",
-            reach=8,
-            visual=UNLIT,
-            name="beep switch",
-            verb="press",
-        ),
+        lit_key("beep switch", "beep switch", reach=8, id="annoyingBeepsButton"),
         way_to("sonar", "sonar", "sonar", "lookAt", "controlPanels-radar"),
         way_to("charger", "charger", "charger", "lookAt", "controlPanels-chargingStation"),
     ],
@@ -72,16 +64,7 @@ radar = close_up(
         ),
         Overlay("pulse", [show("sonar pulse")], reach=4, visual=UNLIT),
         *(
-            Overlay(
-                "button",
-                [show(f"sonar button {n} lit")],
-                on=f"sonar button {n}",
-                reach=4,
-                index=n,
-                visual=UNLIT,
-                name=f"button {n}",
-                verb="press",
-            )
+            lit_key(f"sonar button {n}", f"button {n}", reach=4, index=n)
             for n in range(1, SONAR_BUTTONS + 1)
         ),
     ],
@@ -139,7 +122,15 @@ wires = close_up(
         *(_WireHolder(index) for index in range(1, HOLDERS + 1)),
         Cutout("front", "wire front"),
         Cutout("screws", "wire screws"),
-        Cutout("cover", "wire cover", on="wire cover", name="cover", verb="open"),
+        Cutout(
+            "cover",
+            "wire cover",
+            on="wire cover",
+            name="cover",
+            verb="open",
+            description='"Plan: see window F." That\'s the window by tube station F, up in the '
+            "Quarters.",
+        ),
     ],
 )
 
@@ -217,25 +208,8 @@ airlock = Stage(
             over=_FLOODED,
             ticks=20,
         ),
-        Overlay(
-            "button",
-            [show("flood button lit")],
-            on="flood button",
-            reach=8,
-            visual=UNLIT,
-            name="button",
-            verb="press",
-        ),
-        Overlay(
-            "buttonUnderWater",
-            [show("flood button lit")],
-            over=_FLOODED,
-            on="flood button",
-            reach=8,
-            visual=UNLIT,
-            name="button",
-            verb="press",
-        ),
+        lit_key("flood button", "button", reach=8),
+        lit_key("flood button", "button", reach=8, id="buttonUnderWater", over=_FLOODED),
         thing("rope", "rope", "Tied off by the sea door. It runs out towards the reef."),
     ],
 )

@@ -57,7 +57,8 @@ def _door():
         with at((x, -0.025, z)):
             with at((0, -0.016, 0)), part(f"spinner {letter}"):
                 cylinder((0, 0.016, 0), 0.022, 0.01, BLACK_PAINT)
-                _pointer()
+                with part(f"spinner {letter} pointer"):
+                    _pointer()
         tag = _RING + 0.052
         angle = math.radians(STATIONS.index(letter) * 360 / len(STATIONS))
         with at((math.sin(angle) * tag, -0.0245, math.cos(angle) * tag - 0.02)):

@@ -30,7 +30,7 @@ def desk():
             tube([(x, y, 0), (x, y, 0.72)], 0.02, STEEL)
     with at((0.12, -0.05, TOP + 0.001)):
         _crossword()
-    with at((0.5, -0.16, TOP + 0.002), (0, 0, 9)), part("crossword note"):
+    with at((0.43, -0.17, TOP + 0.002), (0, 0, 9)), part("crossword note"):
         sheet(ORIGIN, papers.crossword_note(), 0.17, FACE_UP, curl=0.02)
     with at((-0.45, 0.15, TOP)), part("question screen"):
         _question_screen()

@@ -89,10 +89,14 @@ def square_centre(row, column):
 
 def crossword_note():
     text, (font, colour) = written("crosswordNote"), HANDS["farrow"]
-    note = Drawing(220, 110, "#f2e9a9")
-    for row, line in enumerate(text["lines"]):
-        for number, part in enumerate(wrapped(line, 196, 13, font)):
-            note.text((12, 30 + row * 40 + number * 17), part, 13, colour, font, "ls")
+    note = Drawing(220, 130, "#f2e9a9")
+    # Each line as wrapped, under the one before: a fixed pitch let a long line run into the next.
+    baseline = 28
+    for line in text["lines"]:
+        for part in wrapped(line, 196, 13, font):
+            note.text((12, baseline), part, 13, colour, font, "ls")
+            baseline += 17
+        baseline += 7
     note.age(0.3)
     return note
 

@@ -77,20 +77,22 @@ def lab():
         _stool()
     with at((-3.1, 0, 1.35)):
         tube_station("station", "G", rise=2.0, drop=1.4)
-    with at((-2.8, -0.005, 2.05)):
+    # Big enough to be made out from across the room.
+    with at((-2.78, -0.005, 1.98)):
         with part("poster"):
-            sheet(ORIGIN, papers.poster(), 0.26, curl=0.006)
-        camera("poster", (0.02, -0.75, -0.02), (0, 0, 0), view_height=0.4)
+            sheet(ORIGIN, papers.poster(), 0.38, curl=0.006)
+        camera("poster", (0.02, -1.05, -0.02), (0, 0, 0), view_height=0.58)
         with part("poster light", hidden=True):
             area_light((-0.2, -0.6, 0.3), ORIGIN, WARM_WHITE, 3, size=0.5)
-    camera("station g", (-2.85, -2.1, 1.75), (-2.95, -0.1, 1.62), view_height=1.3)
+    camera("station g", (-2.85, -2.3, 1.8), (-2.95, -0.1, 1.66), view_height=1.45)
     with at((-2.4, -0.005, 1.4)):
         cabinet()
     with at((-2.55, -0.45, 0)):
         sea_chest()
     _ladder()
     _pipes()
-    with at((-0.75, -2.75, 0)):
+    # At the left of the room, turned to it, and clear of the console's sonar.
+    with at((-1.75, -3.25, 0), (0, 0, 30)):
         jar()
     with at(_HATCH):
         _floor_hatch()
