@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace game::area1 {
 
@@ -162,9 +163,9 @@ private:
         if (isSet(sliderComplete) || grid.size() < target.size()) return;
         if (!std::equal(target.begin(), target.end(), grid.begin())) return;
         set(sliderComplete);
-        // A slider still in the player's hand lets go.
+        // A slider still in the player's hand lets go, and goes back to its stop.
         stage().clearFocus();
-        _dragged = nullptr;
+        if (_dragged) returnToStop(*std::exchange(_dragged, nullptr), grid);
         play("area1-sliderPuzzleUnlock");
         after(500ms, [this] {
             script<Tamsel>().solvePuzzle();
@@ -172,6 +173,14 @@ private:
             prop("hatch").show();
             prop("punchCard").show();
         });
+    }
+
+    void returnToStop(Prop& slider, const std::vector<int>& grid) {
+        const int index = slider.index();
+        if (index < 1 || index > int(grid.size())) return;
+        const Point stop =
+            movedTo(slider, along(slider, centre()) + positions[index - 1][grid[index - 1] - 1]);
+        tween(slider, {.time = snapTime, .x = stop.x, .y = stop.y}, snapName(slider));
     }
 
     void countCanPress() {
