@@ -50,8 +50,9 @@ protected:
 TEST_F(Area1, TheCardPunchKeepsTheCardWhileItWorksAndRemembersItsHoles) {
     play("goto area1-punchMachine");
     insertCard();
-    EXPECT_TRUE(isShown("timetable") && !isShown("option1")) << "a blank card is not to be wiped";
-    play("click prop:dot[index=3]\nclick prop:dot[index=9]");
+    EXPECT_TRUE(isShown("option1") && !isShown("timetable")) << "a new card asks to be wiped";
+    EXPECT_EQ(text("text"), "RECYCLE PUNCH CARD?");
+    play("click prop:button[index=1]\nwait 6000\nclick prop:dot[index=3]\nclick prop:dot[index=9]");
     EXPECT_EQ(flag(slotsFlag), punched({3, 9})) << "a flip is made in the card at once";
 
     play("click prop:button[index=2]\nwait 1600");
@@ -59,21 +60,35 @@ TEST_F(Area1, TheCardPunchKeepsTheCardWhileItWorksAndRemembersItsHoles) {
     play("click prop:button[index=1]");
     play("wait 7000\nexpect flag game-stages-area1-punchMachine-cardGenerated true");
     EXPECT_EQ(flag(slotsFlag), punched({3, 9})) << "the busy machine refused the recycle";
+    EXPECT_EQ(stage().getProp("card").getName(), "|punched card|");
 
-    play("click prop:card\nexpect item punchCard\nwait 3100");
+    play(
+        "click prop:card\nexpect item punchCard\nexpect caption \"I picked up the punched card.\"");
+    play("wait 3100");
     insertCard();
-    EXPECT_TRUE(isShown("timetable") && !isShown("text")) << "a punched card shows its holes";
-    EXPECT_TRUE(stage().getProps("dot").withIndex(9).isLit());
+    EXPECT_TRUE(isShown("option1")) << "a finished card is asked about again";
+    EXPECT_EQ(flag(slotsFlag), punched({3, 9})) << "and keeps its holes until it is wiped";
     play("wait 500\nclick prop:button[index=1]\nwait 6000");
     EXPECT_EQ(flag("game-stages-area1-punchMachine-cardGenerated"), "false");
     EXPECT_EQ(flag(slotsFlag), punched({}));
     play("click prop:dot[index=5]\nclick prop:card\nwait 3100");
     insertCard();
-    EXPECT_TRUE(isShown("timetable"));
+    EXPECT_TRUE(isShown("timetable") && !isShown("option1")) << "a half-punched card goes on";
     EXPECT_TRUE(stage().getProps("dot").withIndex(5).isLit()) << "a card put back keeps its holes";
 
     play("goto area1");
     EXPECT_TRUE(isShown("timetable") && !isShown("pleaseTakeCard"));
+}
+
+TEST_F(Area1, TheCardPunchHandsBackACardThatIsNotToBeWiped) {
+    play("set game-stages-area1-punchMachine-cardSlots " + punched({7}) +
+         "\ngoto area1-punchMachine");
+    insertCard();
+    play("goto area1");
+    EXPECT_TRUE(isShown("recyclePunchCard") && !isShown("timetable"));
+    play("goto area1-punchMachine\nclick prop:button[index=2]\nexpect item punchCard");
+    EXPECT_EQ(flag(slotsFlag), punched({7}));
+    EXPECT_TRUE(isShown("text") && !isShown("card"));
 }
 
 TEST_F(Area1, TheChartBoxRestoresItsSlidersByPositionWhateverTheScreen) {
@@ -91,18 +106,22 @@ TEST_F(Area1, TheChartBoxRestoresItsSlidersByPositionWhateverTheScreen) {
     EXPECT_EQ(flag("game-stages-area1-sliderPuzzle-sliderGrid"), "[1,1,1,1]");
 }
 
-TEST_F(Area1, ASliderHeldAsTheBoxOpensIsLetGo) {
+TEST_F(Area1, ASliderHeldAsTheBoxOpensIsLetGoAndGoesBackToItsStop) {
     play(R"(set game-stages-area1-sliderPuzzle-sliderGrid [2,4,3,3]
-            goto area1-sliderPuzzle
-            press prop:slider[index=4]
+            goto area1-sliderPuzzle)");
+    const auto stop = stage().getProps("slider").withIndex(1).getPosition();
+    play(R"(press prop:slider[index=4]
             move 500 443
             release
             press prop:slider[index=1]
-            wait 300
+            move 172 300
+            wait 400
             expect flag game-stages-area1-sliderPuzzle-sliderComplete true)");
     EXPECT_EQ(stage().getFocus(), nullptr);
-    play("move 172 300\nrelease\nwait 300");
+    EXPECT_EQ(stage().getProps("slider").withIndex(1).getPosition(), stop);
+    play("move 172 250\nrelease\nwait 300");
     EXPECT_EQ(flag("game-stages-area1-sliderPuzzle-sliderGrid"), "[2,4,3,4]");
+    EXPECT_EQ(stage().getProps("slider").withIndex(1).getPosition(), stop);
 }
 
 TEST_F(Area1, TheDrivesSwapDisksQuietlyUntilTheHatchIsOpen) {

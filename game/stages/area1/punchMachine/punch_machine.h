@@ -2,15 +2,18 @@
 
 #include "game/stages/area1/computerTable/screen_text.h"
 #include "game/stages/area1/punchMachine/flags.h"
+#include "game/stages/area1/punchMachine/punched_card.h"
 
 namespace game::area1 {
 
 /// The card punch. It wipes the card ("recycle"), lets the player punch watches on its timetable,
 /// and punches them into the card ("generate"). It checks nothing: the card window does.
 ///
-/// A card put in comes up on the timetable with the holes that it has, blank or not, and a flip is
-/// made in the card at once, so a card that is taken out and put back keeps what was punched.
-/// "RECYCLE" wipes it; "PUNCH / EJECT" seals the holes in and hands it back.
+/// A card put in asks whether it is to be wiped, unless it was taken out while its holes were being
+/// punched: then it comes straight back up on the timetable. The timetable always shows the holes
+/// that the card has, and a flip is made in the card at once, so a card that is taken out and put
+/// back keeps what was punched. "RECYCLE" wipes it; "PUNCH / EJECT" seals the holes in and hands it
+/// back, or hands back a card that is not to be wiped.
 class PunchMachine : public StageScript {
 public:
     void onBuild() override {
@@ -33,8 +36,6 @@ public:
     bool onItemUse(std::string_view item, Prop&, const PointerInput&) override {
         if (item != "punchCard") return false;
         set(cardGenerated, false);
-        // Straight to its holes: asking whether to wipe a blank card only puzzles the player.
-        set(cardRecycled);
         set(cardInserted);
         drop("punchCard");
         redraw();
@@ -51,7 +52,7 @@ private:
             prop(id).hide();
         props("dot").hide();
         const bool isInserted = isSet(cardInserted);
-        prop("card").setVisible(isInserted);
+        showCard(isInserted);
         if (!isInserted) {
             showText("|INSERT PUNCH CARD|");
             startFlashing();
@@ -69,6 +70,23 @@ private:
             for (std::string_view id : {"option1", "option2", "line1", "line2"}) prop(id).show();
             stopFlashing();
         }
+    }
+
+    /// The card standing in the slot, with a hole wherever it has been punched.
+    void showCard(bool isInserted) {
+        prop("card").setVisible(isInserted);
+        prop("card").setName(std::string(cardName()));
+        const CardSlots slots = get(cardSlots);
+        for (Prop& hole : props("hole"))
+            hole.setVisible(isInserted && isPunched(slots, hole.index()));
+    }
+
+    /// Moves the card, and its holes with it.
+    void moveCard(Tween move) {
+        Tween follow = move;
+        follow.onComplete = {};
+        for (Prop& hole : props("hole")) tween(hole, follow);
+        tween(prop("card"), std::move(move));
     }
 
     void showText(std::string_view caption) {
@@ -101,7 +119,7 @@ private:
     void takeCard() {
         if (_isBusy) return;
         set(cardInserted, false);
-        pickUp("punchCard");
+        pickUpCard();
         redraw();
     }
 
@@ -123,7 +141,7 @@ private:
     /// when it has finished churning, and `atTop` when the card is back up.
     void work(std::string_view message, Duration riseDelay, Callback atBottom, Callback atTop) {
         _isBusy = true;
-        tween(prop("card"), {.time = 1500ms, .delta = true, .y = cardTravel});
+        moveCard({.time = 1500ms, .delta = true, .y = cardTravel});
         play("area1-punchCardGoingDown", [=, this] {
             hideTimetable();
             showText(message);
@@ -131,14 +149,14 @@ private:
                 play("area1-punchCardGenerating", [=, this] {
                     atBottom();
                     after(250ms, [] { play("area1-punchCardComingUp"); });
-                    tween(prop("card"), {.time = 250ms,
-                                         .delay = riseDelay,
-                                         .delta = true,
-                                         .y = -cardTravel,
-                                         .onComplete = [this, atTop] {
-                                             _isBusy = false;
-                                             atTop();
-                                         }});
+                    moveCard({.time = 250ms,
+                              .delay = riseDelay,
+                              .delta = true,
+                              .y = -cardTravel,
+                              .onComplete = [this, atTop] {
+                                  _isBusy = false;
+                                  atTop();
+                              }});
                 });
             });
         });

@@ -2,6 +2,7 @@
 
 #include "game/stages/area1/corridor/card.h"
 #include "game/stages/area1/corridor/close_up.h"
+#include "game/stages/area1/punchMachine/punched_card.h"
 
 namespace game::area1 {
 
@@ -25,14 +26,17 @@ public:
     }
 
 private:
-    void showCard() { showCardOnWindow(props("card"), props("piece")); }
+    void showCard() {
+        showCardOnWindow(props("card"), props("piece"));
+        prop("card").setName(std::string(cardName()));
+    }
 
     void takeCard() {
         if (isSet(doorUnlocked)) {
             say("|I get the feeling I won't need this any more so I'll just leave it here.|");
             return;
         }
-        pickUp("punchCard");
+        pickUpCard();
         set(cardPlaced, false);
         showCard();
     }
