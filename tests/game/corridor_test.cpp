@@ -109,6 +109,7 @@ TEST_F(Corridor, TheChainRattlesUntilTheBoltCuttersCutIt) {
     play("goto area1-corridor\nclick prop:cabinet\nsettle\nexpect stage "
          "area1-corridor-keyBox-locked");
     play("click prop:chain\nexpect stage area1-corridor-keyBox-locked");
+    play("expect caption \"Chained and padlocked. This wants something with long handles.\"");
     // The bolt cutters lie in the wardroom, which is not in the game yet: the walkthrough brings
     // them. Here they are used on the chain as the inventory would use them.
     const adventure::PointerInput pointer{};
@@ -138,6 +139,7 @@ TEST_F(Corridor, ARingHungOnATakenHookStaysWithThePlayer) {
     EXPECT_TRUE(holds("4Keys")) << "the ring of two hangs there";
     use("4Keys", "prop:hook[index=3]");
     EXPECT_FALSE(holds("4Keys"));
+    play("expect caption \"Hung up for Tuesday.\"");
     const auto moved = ringOf() - hook(3);
     EXPECT_NEAR(moved.x, hanging.x, 0.01);
     EXPECT_NEAR(moved.y, hanging.y, 0.01);

@@ -35,8 +35,10 @@ public:
         }
         _arrangement[std::to_string(*count)] = target.index();
         drop(item);
-        rearranged();
         play("generic-metalPlace");
+        if (const int hook = target.index(); hook >= 1 && hook <= 2 * days)
+            say(hungUnder[(hook - 1) / 2]);
+        rearranged();
         return true;
     }
 
@@ -59,6 +61,9 @@ private:
     static constexpr int days = 5;
     /// The padlocks passed on each day's rounds, from Monday: one key for each.
     static constexpr std::array<int, days> keysForDay{11, 8, 0, 9, 2};
+    static constexpr std::array<std::string_view, days> hungUnder{
+        "|Hung up for Monday.|", "|Hung up for Tuesday.|", "|Hung up for Wednesday.|",
+        "|Hung up for Thursday.|", "|Hung up for Friday.|"};
 
     static Arrangement startingArrangement() {
         return {{"2", 1}, {"4", 6}, {"7", 2}, {"8", 5}, {"9", 9}};

@@ -13,7 +13,10 @@ public:
     void onBuild() override {
         enterFromCorridor();
         prop("chain").setVisible(!isSet(chainRemoved));
-        onClick("chain", [] { play(fmt::format("area1-chainRattle{}", randomInRange(1, 2))); });
+        onClick("chain", [] {
+            play(fmt::format("area1-chainRattle{}", randomInRange(1, 2)));
+            say("|Chained and padlocked. This wants something with long handles.|");
+        });
     }
 
     bool onItemUse(std::string_view item, Prop&, const PointerInput&) override {
