@@ -119,7 +119,11 @@ void TubeStation::pullLever() {
 }
 
 void TubeStation::releaseLever() {
-    if (isCapsuleHere()) launchCapsule();
+    if (isCapsuleHere()) {
+        launchCapsule();
+    } else {
+        say("|Nothing in the tube to send. The lever only moves air.|");
+    }
     play("area1-leverUp");
     raiseLever();
     updateFlash();

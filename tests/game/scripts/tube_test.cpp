@@ -43,6 +43,7 @@ TEST_F(TubeTest, TheGlowsticksComeOutBeforeTheCapsule) {
     // The glowsticks' picture shows over the middle of the screen for a moment.
     play("wait 3000\nclick prop:capsule\nexpect item capsule\nexpect flag capsuleLocation null");
     play("click prop:lever\nwait 500\nexpect flag capsuleLocation null");
+    play("expect caption \"Nothing in the tube to send. The lever only moves air.\"");
 
     use("capsuleWithGlowsticks");
     play("press prop:lever");
