@@ -156,6 +156,9 @@ TEST_F(Area1, TheComputerLogsBackInAtOnceOnceItsPinIsKnown) {
 
 TEST_F(Area1, TheHatchKeypadJudgesTwelveDigits) {
     play("goto area1-floorHatch-keypad");
+    typeOnKeypad("7305");
+    play("goto area1-floorHatch\ngoto area1-floorHatch-keypad");
+    EXPECT_EQ(text("output"), "") << "an entry is lost with the keypad";
     typeOnKeypad("12345678901");
     play("click prop:button[value=reset]");
     EXPECT_EQ(text("output"), "");

@@ -72,6 +72,8 @@ TEST_F(Corridor, TheRightSixRunesAndNoOthersOpenTheDoor) {
 TEST_F(Corridor, TheWallOverTheDoorRepeatsTheKeypad) {
     play("goto area1-corridor-keypad");
     press("rune", {4, 11});
+    play("goto area1-corridor\ngoto area1-corridor-keypad");
+    EXPECT_THAT(litIndices("rune"), testing::ElementsAre(4, 11)) << "the keypad keeps its runes";
     play("goto area1-corridor\nexpect stage area1-corridor");
     for (const auto& rune : stage().getProps("rune")) {
         const bool isOn = rune.index() == 4 || rune.index() == 11;
@@ -140,8 +142,9 @@ TEST_F(Corridor, ARingHungOnATakenHookStaysWithThePlayer) {
     use("4Keys", "prop:hook[index=3]");
     EXPECT_FALSE(holds("4Keys"));
     play("expect caption \"Hung up for Tuesday.\"");
+    play("goto area1-corridor\ngoto area1-corridor-keyBox");
     const auto moved = ringOf() - hook(3);
-    EXPECT_NEAR(moved.x, hanging.x, 0.01);
+    EXPECT_NEAR(moved.x, hanging.x, 0.01) << "the box keeps its rings where they were hung";
     EXPECT_NEAR(moved.y, hanging.y, 0.01);
 }
 
@@ -169,7 +172,10 @@ TEST_F(Corridor, EachDaysKeysOpenTheKeyBoxHatch) {
 TEST_F(Corridor, TheStoresPanelOpensOnItsTenLampsAndNoOthers) {
     play("goto area1-corridor-gridPuzzle");
     EXPECT_TRUE(litIndices("glow").empty());
-    press("glow", {25, 1, 4, 8, 10, 12, 15, 16, 19, 21, 24});
+    press("glow", {25, 1, 4});
+    play("goto area1-corridor\ngoto area1-corridor-gridPuzzle");
+    EXPECT_THAT(litIndices("glow"), testing::ElementsAre(1, 4, 25)) << "the panel keeps its lamps";
+    press("glow", {8, 10, 12, 15, 16, 19, 21, 24});
     play("wait 1500\nexpect stage area1-corridor-gridPuzzle");
     press("glow", {25});
     play("expect flag game-stages-area1-corridor-gridPuzzle-gridUnlocked true");
