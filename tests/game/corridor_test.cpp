@@ -81,6 +81,7 @@ TEST_F(Corridor, TheWallOverTheDoorRepeatsTheKeypad) {
     }
     EXPECT_FALSE(isShown("openDoor"));
     play("click prop:door\nexpect stage area1-corridor");
+    play("expect caption \"Locked. The keypad beside it has the say.\"");
 }
 
 TEST_F(Corridor, TheCardOnTheWindowShowsAGapForEveryPunchedSlot) {

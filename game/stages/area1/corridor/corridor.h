@@ -20,7 +20,10 @@ public:
         showRunes();
         showCardOnWindow(props("card"), props("piece"));
         startShark();
-        onClick("door", [] { play("generic-doorLocked"); });
+        onClick("door", [] {
+            play("generic-doorLocked");
+            say("|Locked. The keypad beside it has the say.|");
+        });
         onClick("openDoor", [] { leaveChapter(1, "area2"); });
     }
 
