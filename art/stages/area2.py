@@ -444,7 +444,8 @@ PICTURES = [
     tv,
     vending,
     vending_screen,
-    tube_station_stage("area2-tubeC", wardroom, "station c", CLOSE_UP),
+    # Its lamp is an old one, which shines in the picture behind a dark cover.
+    tube_station_stage("area2-tubeC", wardroom, "station c", CLOSE_UP, lamp_lit=True),
     tube_station_stage("area2-tubeD", wardroom, "station d", CLOSE_UP),
     dictaphone_stage("area2-tv-dictaphone4", wardroom, "tv dictaphone", 4, "area2-tv", CLOSE_UP),
     dictaphone_stage(

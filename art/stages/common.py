@@ -1,7 +1,7 @@
 """Props and stages that several areas have."""
 
 from kit.pneumatic import LEVER_THROW_DEGREES
-from pictures.pose import move, show, turn
+from pictures.pose import hide, move, show, turn
 from pictures.props import UNLIT, Animation, Hotspot, Overlay
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 
@@ -72,8 +72,9 @@ def dictaphone_stage(name, room, dictaphone, recording, back, setting=(), props=
     )
 
 
-def tube_station_props(station):
-    """What a `TubeStation` expects, for a model of that name."""
+def tube_station_props(station, lamp_lit=False):
+    """What a `TubeStation` expects, for a model of that name. Its lamp is a lit "glow" over the
+    picture, or with `lamp_lit` an unlit "noGlow" over a picture in which it shines."""
     capsule = f"{station} capsule"
 
     def launch(id, *contents):
@@ -84,7 +85,11 @@ def tube_station_props(station):
         thing(
             station, "tube station", "A pneumatic tube. Capsule in, lever down, and hope.", "tube"
         ),
-        Overlay("glow", [show(f"{station} lamp")], reach=24),
+        (
+            Overlay("noGlow", [hide(f"{station} lamp")], reach=24)
+            if lamp_lit
+            else Overlay("glow", [show(f"{station} lamp")], reach=24)
+        ),
         Overlay("leverDown", [turn(f"{station} lever", x=LEVER_THROW_DEGREES)], reach=30),
         launch("tubeAnim"),
         launch("glowsticks", show(f"{station} glowsticks")),
@@ -93,14 +98,15 @@ def tube_station_props(station):
     ]
 
 
-def tube_station_stage(name, room, station, setting=(), props=()):
+def tube_station_stage(name, room, station, setting=(), props=(), lamp_lit=False):
+    lamp = [show(f"{station} lamp")] if lamp_lit else []
     return Stage(
         name,
         room,
         station,
-        setting=[*setting, show(f"{station} light")],
+        setting=[*setting, show(f"{station} light"), *lamp],
         scripts=[OWN_SCRIPT, shared_script("capsule")],
-        props=[*props, *tube_station_props(station)],
+        props=[*props, *tube_station_props(station, lamp_lit)],
         samples=CLOSE_UP_SAMPLES,
     )
 
