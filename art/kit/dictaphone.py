@@ -31,10 +31,12 @@ _KEYS = ("\N{BLACK CIRCLE}", "◀◀", "\N{BLACK RIGHT-POINTING TRIANGLE}", "▶
 _PLAY_KEY = 2
 
 
-def dictaphone(name, label, hand):
+def dictaphone(name, label, hand, label_size=None):
     """It lies on its back against the wall, so turn it `FACE_UP` for a table.
 
-    `label` is written on its tape. It comes with a camera `name` and a hidden `{name} light`.
+    `label` is written on its tape, as the part `{name} tape label`, and `label_size` makes a short
+    one larger where it has to be read from afar. It comes with a camera `name` and a hidden
+    `{name} light`.
     """
     with part(name):
         box((0, -_THICKNESS / 2, 0), (_WIDTH, _THICKNESS, _HEIGHT), _CASE, 0.008)
@@ -45,7 +47,7 @@ def dictaphone(name, label, hand):
             window = rectangle(0.108, 0.062, (-0.034, 0.016))
             slab(ORIGIN, rectangle(_WIDTH - 0.014, _HEIGHT - 0.014), 0.004, _FASCIA, [window])
             with at((-0.034, 0, 0.016)):
-                _cassette(label, hand)
+                _cassette(name, label, hand, label_size)
             with at((0.058, -0.004, 0)):
                 _speaker_and_lamps(name)
             for number, (symbol, x) in enumerate(zip(_KEYS, spread(len(_KEYS), 0.022))):
@@ -58,14 +60,14 @@ def dictaphone(name, label, hand):
         area_light((-0.45, -0.45, 0.05), ORIGIN, WARM_WHITE, 3, size=0.35)
 
 
-def _cassette(label, hand):
+def _cassette(name, label, hand, size):
     font, colour = HANDS[hand]
     paper = Drawing(100, 20, "#e9dfc2")
     paper.rectangle((0, 17), (100, 3), "#c2501c")
-    paper.text(
-        (50, 9), label, min(10.5, 900 / text_width(label, 10, font)), colour, font, weight=0.15
-    )
-    sheet((0, 0, 0.018), paper, 0.1, curl=0)
+    size = size or min(10.5, 900 / text_width(label, 10, font))
+    paper.text((50, 9), label, size, colour, font, weight=0.15)
+    with part(f"{name} tape label"):
+        sheet((0, 0, 0.018), paper, 0.1, curl=0)
     for x, wound in ((-0.025, 0.017), (0.025, 0.012)):
         cylinder((x, 0, -0.011), wound, 0.001, _TAPE, bevel=0)
         ring((x, -0.001, -0.011), 0.0065, 0.0016, _IVORY, sides=20)

@@ -1,10 +1,13 @@
 """Area 2's main room, the wardroom, and its close-ups."""
 
+from dataclasses import replace
+
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, move, show, turn
 from pictures.props import UNLIT, Animation, Cutout, Hotspot, Overlay
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location
+from kit.writing import written
 from rooms.wardroom.fixtures import DRUM_FRAMES, LID_OPEN_DEGREES, drum_angle
 from rooms.wardroom.furniture import CUSHIONS, PHONE_KEYS, STATIC_FRAMES, TAPE_FRAMES
 from rooms.wardroom.papers import TAPE_STILLS as _STILLS
@@ -20,14 +23,22 @@ from stages.common import (
     tube_station_stage,
 )
 
+#: The watch's hands are set in its own close-up, which alone draws them, so that no other view
+#: shows a time that they no longer tell.
+HANDS_AWAY = [hide("big hand"), hide("small hand")]
 #: Lights that a close-up cannot see still take their share of its samples.
-CLOSE_UP = [dim("room lights", 0), dim("fill light", 0), dim("ceiling lamp", 0)]
-AT_TABLE = [*CLOSE_UP, dim("tv glow", 0), show("table light")]
+_UNSEEN_LIGHTS = [dim("room lights", 0), dim("fill light", 0), dim("ceiling lamp", 0)]
+CLOSE_UP = [*_UNSEEN_LIGHTS, *HANDS_AWAY]
+_TABLE_LIGHTS = [dim("tv glow", 0), show("table light")]
+AT_TABLE = [*CLOSE_UP, *_TABLE_LIGHTS]
 HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES), show("hatch shaft")]
 WHEEL_ON = [show("valve wheel")]
 PHONE_NUMBER = "804637"
 #: The vending machine's hatch once it has let go of the disks.
 DELIVERED = [show("hatch lit"), hide("jammed disks")]
+WATCH = ["pocket watch", "watch face", "watch lid"]
+_CARD = written("phoneCard")
+_MEALS = ", ".join(_CARD["lines"][:-1]) + " and " + _CARD["lines"][-1]
 
 
 _AREA = Area("area2", wardroom)
@@ -66,6 +77,7 @@ room = Stage(
         show("diver"),
         hide("sprawled diver"),
         show("wall lamps"),
+        *HANDS_AWAY,
     ],
     scripts=[OWN_SCRIPT, TAMSEL, shared_script("capsule")],
     props=[
@@ -100,7 +112,7 @@ room = Stage(
         way_to("sofa", "sofa", "sofa", "lookAt", "sofa"),
         way_to("cylinderClue", ["drum", "drum cradle"], "drum", "lookAt", "cylinderClue"),
         way_to("phone", "phone", "telephone", "lookAt", "phone"),
-        way_to("pocketWatch", "pocket watch", "pocket watch", "lookAt", "pocketWatch"),
+        way_to("pocketWatch", WATCH, "pocket watch", "lookAt", "pocketWatch"),
         way_to(
             "vendingMachine",
             ["vending machine", "vending screen"],
@@ -240,8 +252,14 @@ phone = close_up(
     AT_TABLE,
     [
         Overlay("hatchOpen", HATCH_OPEN, reach=10),
-        thing("phone card", "card", "Big Orange, and six empty boxes. A number I'm meant to find."),
+        thing(
+            "phone card",
+            "card",
+            f"\"{_CARD['title']}\", and two empty boxes each for {_MEALS}. "
+            "A number I'm meant to find.",
+        ),
         way_to("buttons", ["phone", "receiver"], "telephone", "use", "phone-buttons"),
+        way_to("pocketWatch", WATCH, "pocket watch", "lookAt", "pocketWatch"),
     ],
 )
 
@@ -250,7 +268,7 @@ phone_buttons = close_up(
     "keypad",
     AT_TABLE,
     [
-        thing("phone card", "card", "Six empty boxes. Six digits, then."),
+        thing("phone card", "card", f"Two boxes each for {_MEALS}. Six digits, then."),
         *(
             lit_key(f"phone key {key}", key, reach=4, value=key, index=place)
             for place, key in enumerate("".join(PHONE_KEYS), 1)
@@ -268,7 +286,7 @@ def hand(size, index):
 pocket_watch = close_up(
     "pocketWatch",
     "watch",
-    AT_TABLE,
+    [*_UNSEEN_LIGHTS, *_TABLE_LIGHTS],
     [
         thing("watch lid", "lid", "To E. Lusk, ship's cook. Never late with a meal."),
         # The lamp itself is out of sight, but not its light.
@@ -345,7 +363,11 @@ tv = close_up(
     "tv",
     [*CLOSE_UP, show("tv light")],
     [
-        thing("recorder label", "label", "The tape is in the corridor door frame, it says."),
+        thing(
+            "recorder label",
+            "label",
+            f"\"{written('recorderLabel')['lines'][0]}\" Renwick, minding his evidence.",
+        ),
         static_anim("static"),
         Animation("clue", [[show(f"tape frame {n}")] for n in range(1, TAPE_FRAMES + 1)], reach=4),
         *(
@@ -410,7 +432,8 @@ vending_screen = close_up(
                 "button",
                 [show(f"number {number} lit")],
                 reach=4,
-                on=f"number {number} lit",
+                # The word beside the button, or the dish over it, presses it too.
+                on=[f"number {number} lit", f"menu word {number}"],
                 visual=UNLIT,
                 name=str(number),
                 verb="press",
@@ -426,6 +449,16 @@ vending_screen = close_up(
         *(Overlay("light", [show(f"order light {n}")], reach=4, index=n) for n in range(1, 11)),
     ],
 )
+
+
+def labelled_dictaphone(name, dictaphone, tape, back, hand):
+    """A dictaphone whose tape's label can be read on its own, in front of the machine."""
+    stage = dictaphone_stage(name, wardroom, dictaphone, tape, f"area2-{back}", CLOSE_UP)
+    label = thing(
+        f"{dictaphone} tape label", "label", f'"{tape}", in {hand}. Tape {tape}.', "label"
+    )
+    return replace(stage, props=[*stage.props, label])
+
 
 PICTURES = [
     room,
@@ -447,9 +480,9 @@ PICTURES = [
     # Its lamp is an old one, which shines in the picture behind a dark cover.
     tube_station_stage("area2-tubeC", wardroom, "station c", CLOSE_UP, lamp_lit=True),
     tube_station_stage("area2-tubeD", wardroom, "station d", CLOSE_UP),
-    dictaphone_stage("area2-tv-dictaphone4", wardroom, "tv dictaphone", 4, "area2-tv", CLOSE_UP),
-    dictaphone_stage(
-        "area2-sofa-dictaphone5", wardroom, "sofa dictaphone", 5, "area2-sofa", CLOSE_UP
-    ),
+    labelled_dictaphone("area2-tv-dictaphone4", "tv dictaphone", 4, "tv", "big stencilled figures"),
+    labelled_dictaphone("area2-sofa-dictaphone5", "sofa dictaphone", 5, "sofa", "Pell's typing"),
     Location("area2", "Wardroom", room, shown=["staticAnim"]),
+    Location("area2-sofa", "Sofa", sofa),
+    Location("area2-vendingMachine", "Vending Machine", vending),
 ]

@@ -94,7 +94,8 @@ def television():
                 flat_face(SCREEN_SIZE, Printed(papers.tape_still(still), 0.2, glow=2.2))
     # It leans back on the set, against the wall behind.
     with at((0.17, -0.1, 0.96), (-35, 0, -10)):
-        dictaphone("tv dictaphone", "4", "lusk")
+        # It has to be read from across the television, so it is stencilled large.
+        dictaphone("tv dictaphone", "4", "print", label_size=18)
     camera("tv", (-0.05, -1.35, 0.8), (-0.03, -0.3, 0.62), view_height=0.78)
     with part("tv light", hidden=True):
         area_light((-0.6, -1.0, 1.3), (0, -0.3, 0.6), WARM_WHITE, 14, size=0.6)
@@ -102,7 +103,8 @@ def television():
 
 def sofa():
     """Three sagging cushions on a mustard frame, a dictaphone on its right arm."""
-    width, seat = 1.7, 0.44
+    # The cushions rest on the base, whose top is the seat.
+    width, seat = 1.7, 0.31
     with part("sofa"):
         box((0, -0.45, 0.18), (width, 0.8, 0.26), MUSTARD, 0.05)
         box((0, -0.1, 0.55), (width, 0.2, 0.72), MUSTARD, 0.07)
@@ -123,7 +125,7 @@ def sofa():
     with at((0.62, -0.62, 0.63), FACE_UP), at(turn=(0, 0, -14)):
         dictaphone("sofa dictaphone", "5", "pell")
     camera("sofa", (0.05, -2.3, 1.3), (0.05, -0.45, 0.42), view_height=1.0)
-    camera("napkin", (0.02, -1.0, 0.95), (0.0, -0.6, 0.445), view_height=0.26)
+    camera("napkin", (0.02, -1.0, 0.82), (0.0, -0.6, 0.315), view_height=0.26)
     with part("sofa light", hidden=True):
         area_light((-0.5, -1.6, 1.6), (0, -0.5, 0.4), WARM_WHITE, 22, size=0.8)
 
@@ -348,7 +350,7 @@ def _ordering_panel():
                 with at((0, -0.0085, 0)):
                     flat_face((0.062, 0.033), Printed(papers.button_face(n), 0.3))
         for n, (x, z) in NUMBER_BUTTONS.items():
-            with at((-0.03, -0.021, z)):
+            with at((-0.03, -0.021, z)), part(f"menu word {n}"):
                 flat_face((0.09, 0.028), Printed(papers.menu_word(MENU_WORDS[n - 1]), 0.3))
             with at((x, -0.021, z)):
                 cylinder((0, -0.006, 0), 0.012, 0.008, BAKELITE)
