@@ -88,7 +88,8 @@ room = Stage(
         Hotspot("ladder", name="ladder", verb="climbUp", stage="area2"),
         # The jar stands in front of the left-hand wall: what is behind it is listed after it, so
         # that the jar's outline does not take their clicks.
-        way_to("alien", ["jar", "plinth"], "jar", "lookAt", "alien"),
+        # Not "alien", which is Ossel himself, drawn in the jar.
+        way_to("jar", ["jar", "plinth"], "jar", "lookAt", "alien"),
         thing("window 1", "window", "The reef. Those ridges are far too smooth to be rock."),
         thing("window 2", "window", "Two anchor chains go down into the dark. Both are slack."),
         thing(

@@ -155,7 +155,7 @@ TEST_F(ObservationLab, TheCrosswordDeskLeadsToTheGridAndTheQuestions) {
 }
 
 TEST_F(ObservationLab, OsselsJarOpensToHisMothersCallAndHeComesWithHisWires) {
-    play("goto area4\nsettle\nclick prop:alien\nsettle\nclick prop:puzzle\nsettle");
+    play("goto area4\nsettle\nclick prop:jar\nsettle\nclick prop:puzzle\nsettle");
     for (const auto& note : game::area4::RingLock::call()) {
         for (const int ring : note) play(fmt::format("click prop:ring[index={}]", ring));
         play("wait 2100");
