@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t maxFileBytes = 512 << 20;
+/// How a file that is being written is named until it takes its target's place.
+constexpr std::string_view unfinishedPrefix = ".writing-";
 
 /// The name without "." and ".."; nothing when it leads out of its root.
 std::optional<fs::path> confined(const std::string& name) {
@@ -58,7 +60,7 @@ public:
     }
 
     bool create() {
-        _name = _target.parent_path() / ".writing-XXXXXX";
+        _name = _target.parent_path() / fmt::format("{}XXXXXX", unfinishedPrefix);
         if (makeFolders(_target.parent_path())) _descriptor = mkostemp(_name.data(), O_CLOEXEC);
         return _descriptor >= 0;
     }
@@ -202,6 +204,26 @@ bool Files::remove(const FilePath& path) {
     if (!place || !fs::remove(*place, ignored)) return false;
     noteChange(*place);
     return true;
+}
+
+int Files::removeUnfinishedWrites() {
+    int count = 0;
+    for (const auto& root : {_directories.documents, _directories.temporary, _directories.caches}) {
+        std::error_code error;
+        if (root.empty()) continue;
+        for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const bool isUnfinished =
+                entry->path().filename().string().starts_with(unfinishedPrefix);
+            std::error_code ignored;
+            if (isUnfinished && entry->is_regular_file(ignored) &&
+                fs::remove(entry->path(), ignored)) {
+                ++count;
+            }
+        }
+    }
+    if (count > 0) logWarning("removed {} files of writes that were cut short", count);
+    return count;
 }
 
 std::optional<fs::path> Files::locate(const FilePath& path) const {

@@ -48,6 +48,9 @@ public:
     bool makeFolder(const FilePath& path);
     /// Removes a file or an empty folder.
     bool remove(const FilePath& path);
+    /// Removes what writes that were cut short left behind in the writable roots, and gives how
+    /// many files that was. Only for the start of a run, before anything writes.
+    int removeUnfinishedWrites();
 
     /// Where the file is on this machine, for libraries that open files themselves.
     std::optional<std::filesystem::path> locate(const FilePath& path) const;

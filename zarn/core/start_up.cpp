@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/display/display.h"
+#include "engine/files/files.h"
 #include "engine/input/input.h"
 #include "engine/system/system.h"
 #include "zarn/config.h"
@@ -95,6 +96,8 @@ void exportGame(const Owner& owner) {
 } // namespace
 
 void initFirstServices() {
+    // A run that was stopped part-way may have left a file that it was writing.
+    Pondrel::files().removeUnfinishedWrites();
     Pondrel::time().init();
     Pondrel::data().init({.logging = false});
 }

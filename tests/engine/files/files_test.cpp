@@ -63,6 +63,20 @@ TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
     EXPECT_THAT(files.list({"", Root::Documents}), ElementsAre("slots"));
 }
 
+TEST_F(FilesTest, WhatAWriteCutShortLeftIsClearedAndNothingElse) {
+    ASSERT_TRUE(files.write(save, "kept"));
+    for (const char* name : {"documents/.writing-a1b2c3", "documents/slots/.writing-x",
+                             "temporary/.writing-y", "under/.writing-z"}) {
+        disk.write(name, "cut short");
+    }
+    disk.write("documents/writing-z", "a name of the player's own");
+    EXPECT_EQ(files.removeUnfinishedWrites(), 3);
+    EXPECT_THAT(files.list({"", Root::Documents}), ElementsAre("slots", "writing-z"));
+    EXPECT_THAT(files.list({"slots", Root::Documents}), ElementsAre("one.dat"));
+    EXPECT_EQ(disk.read("under/.writing-z"), "cut short")
+        << "the resources are not the game's to clear";
+}
+
 TEST_F(FilesTest, EveryChangeGivesANewRevisionHoweverThePathIsSpelt) {
     const FilePath other{"other", Root::Temporary};
     std::set revisions{files.revision(save)};
