@@ -17,6 +17,7 @@
 #include "zarn/input/input.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/libs/utilities/save_set.h"
 #include "zarn/locations/locations.h"
 #include "zarn/messages/messages.h"
 #include "zarn/notifications/notifications.h"
@@ -56,7 +57,11 @@ int SaveSlots::lastUsed() {
 bool SaveSlots::save() {
     if (!_current) return false;
     zarn->dispatch({Kind::SaveBegan});
-    const bool isSaved = zarn->flags().save() && zarn->inventory().save();
+    // The flags say which items have been used, so the two files must never tell of different
+    // moments of the game.
+    Pondrel::SaveSet files(Slot(current()).name);
+    const bool isSaved =
+        zarn->flags().save(files) && zarn->inventory().save(files) && files.write();
     isSaved ? _label.showSaving() : _label.showFailure();
     _lastSaveTime = platform().clock().unixTime();
     zarn->dispatch({Kind::SaveEnded});
@@ -70,6 +75,7 @@ void SaveSlots::load(int slot, bool openMenu) {
     save();
 
     _current = validSlot(slot);
+    Pondrel::SaveSet::finish(Slot(*_current).name);
     zarn->flags().load(*_current);
     tellObjectsOfSlot();
 

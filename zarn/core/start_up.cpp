@@ -25,6 +25,7 @@
 #include "zarn/libs/steam/steam.h"
 #include "zarn/libs/terminal/terminal.h"
 #include "zarn/libs/time/time.h"
+#include "zarn/libs/utilities/save_set.h"
 #include "zarn/libs/utilities/text.h"
 #include "zarn/libs/web/endpoints.h"
 #include "zarn/stage/stage.h"
@@ -96,8 +97,9 @@ void exportGame(const Owner& owner) {
 } // namespace
 
 void initFirstServices() {
-    // A run that was stopped part-way may have left a file that it was writing.
+    // Before anything reads the player's files, what a run that was stopped part-way was writing.
     Pondrel::files().removeUnfinishedWrites();
+    Pondrel::SaveSet::finishAll();
     Pondrel::time().init();
     Pondrel::data().init({.logging = false});
 }

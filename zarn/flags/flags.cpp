@@ -119,6 +119,13 @@ bool Flags::save(const Slot& slot) {
     return container->save();
 }
 
+bool Flags::save(Pondrel::SaveSet& set) {
+    auto* container = containerOf({});
+    if (!container) return true;
+    this->set(lastSave, platform().clock().unixTime());
+    return container->save(set);
+}
+
 void Flags::reset() {
     Pondrel::terminal().print("Flags reset.");
     if (auto* container = containerOf({})) container->wipe(box);

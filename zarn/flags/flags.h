@@ -6,7 +6,8 @@
 
 namespace Pondrel {
 class Container;
-}
+class SaveSet;
+} // namespace Pondrel
 
 namespace adventure {
 
@@ -65,6 +66,8 @@ public:
     void load(const Slot& slot);
     /// Stamps the slot with the time and writes it; false when it could not be written.
     bool save(const Slot& slot = {});
+    /// The same for the slot in play, whose file is then written with the rest of the set.
+    bool save(Pondrel::SaveSet& set);
     /// Empties the slot in play, without writing it.
     void reset();
 

@@ -7,8 +7,9 @@
 #include <memory>
 
 namespace Pondrel {
+class SaveSet;
 struct ButtonEvent;
-}
+} // namespace Pondrel
 
 namespace adventure {
 
@@ -35,6 +36,8 @@ public:
     void onLoad(const std::string& slotName);
     void reset();
     bool save();
+    /// The same, with the file written when the set is.
+    bool save(Pondrel::SaveSet& set);
     /// Reads the slot's items again from their file.
     void load();
     std::string exportItems() const;

@@ -10,6 +10,7 @@
 #include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/inventory/inventory.h"
+#include "zarn/libs/inventory/inventory.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/locations/locations.h"
 
@@ -119,6 +120,59 @@ TEST_F(SaveSlotsTest, RefusedImportChangesNothing) {
         EXPECT_FALSE(zarn->importGame(broken));
         EXPECT_EQ(zarn->flags().get(progress), 7);
         EXPECT_EQ(game.documents.read("slot1.pondrelData"), saved);
+    }
+}
+
+TEST(SaveSlotFilesTest, ASaveCutShortAtAnyStepOfAnyFileLoadsWholeAsTheOldOrTheNew) {
+    using engine::WriteStep;
+    struct Case {
+        std::string file;
+        WriteStep step;
+        /// What was saved before it, and what it was to save.
+        int old = 0;
+        std::unique_ptr<test::ScratchFolder> snapshot{};
+    };
+    std::vector<Case> cases;
+    for (const char* file : {"slot1.journal", "slot1.pondrelData", "slot1.pondrelInventory"}) {
+        for (const auto step :
+             {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+            cases.push_back({file, step});
+        }
+    }
+    const auto playOn = [](int saves) {
+        zarn->flags().set(progress, saves);
+        Pondrel::inventory().getInventory("slot1").pickupItem("lever");
+    };
+
+    // Each case breaks one step of one file of a save, and keeps the files as a power cut would.
+    const test::ScratchFolder documents;
+    std::optional<test::TestGame> game(test::GameOptions{.documents = documents.path()});
+    int saves = 0;
+    for (Case& broken : cases) {
+        playOn(++saves);
+        ASSERT_TRUE(zarn->save());
+        broken.old = saves;
+        Pondrel::files().shouldFail = [&](const engine::FilePath& path, WriteStep step) {
+            return path.name == broken.file && step == broken.step;
+        };
+        playOn(++saves);
+        // Once the journal is written, the save is made.
+        EXPECT_EQ(zarn->save(), broken.file != "slot1.journal") << broken.file;
+        Pondrel::files().shouldFail = nullptr;
+        broken.snapshot = std::make_unique<test::ScratchFolder>();
+        std::filesystem::copy(documents.path(), broken.snapshot->path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+    game.reset();
+
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.file + " at step " + std::to_string(static_cast<int>(broken.step)));
+        game.emplace(test::GameOptions{.documents = broken.snapshot->path()});
+        const int expected = broken.old + (broken.file == "slot1.journal" ? 0 : 1);
+        EXPECT_EQ(zarn->flags().get(progress), expected);
+        EXPECT_EQ(Pondrel::inventory().getInventory("slot1").countItem("lever"), expected);
+        game.reset();
     }
 }
 

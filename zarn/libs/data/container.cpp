@@ -4,6 +4,7 @@
 #include "zarn/libs/data/box.h"
 #include "zarn/libs/pondrel.h"
 #include "zarn/libs/utilities/files.h"
+#include "zarn/libs/utilities/save_set.h"
 
 #include <fmt/core.h>
 
@@ -233,6 +234,14 @@ bool Container::takeBoxes(std::string_view contents) {
 }
 
 bool Container::save() {
+    return save([this](std::string_view text) { return _file.write(text); });
+}
+
+bool Container::save(SaveSet& set) {
+    return save([&](std::string_view text) { return set.add(_file, std::string(text)); });
+}
+
+bool Container::save(const std::function<bool(std::string_view)>& write) {
     if (_isSaving) return false;
     if (!_isLoaded) {
         _log.write("save", "Data could not be saved");
@@ -246,7 +255,7 @@ bool Container::save() {
         Json records = Json::object();
         for (const auto& [name, box] : _boxes) records[name] = box->record();
         const std::string text = json::write(records);
-        isSaved = _file.write(_params.plaintext ? text : b64Encode(text));
+        isSaved = write(_params.plaintext ? text : b64Encode(text));
     }
     // The file is replaced whole or not at all, so whether it could be written is known only once
     // the sequence has begun; a failed save ends it too, and says why.

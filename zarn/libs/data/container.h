@@ -6,11 +6,14 @@
 #include "zarn/libs/data/data_log.h"
 #include "zarn/libs/utilities/save_file.h"
 
+#include <functional>
+
 #include <map>
 
 namespace Pondrel {
 
 class Box;
+class SaveSet;
 
 /// What a container tells its listeners. The values pointed to last only as long as the call.
 struct ContainerEvent {
@@ -104,6 +107,8 @@ public:
     bool load();
     /// False when the file could not be written, in which case it is as it was.
     bool save();
+    /// Puts the file into a set that is written together; it is then written when the set is.
+    bool save(SaveSet& set);
     /// Drops every box and removes the file.
     bool deleteData();
 
@@ -143,6 +148,7 @@ private:
     Box& boxFor(BoxName name);
     const Box* find(BoxName name) const;
     bool takeBoxes(std::string_view contents);
+    bool save(const std::function<bool(std::string_view)>& write);
     void autosave();
     void turn(bool& option, bool isOn, std::string_view operation, std::string_view subject);
     ContainerEvent announceStart(ContainerEvent::Name name);

@@ -5,6 +5,7 @@
 #include "engine/time/clock.h"
 #include "zarn/libs/pondrel.h"
 #include "zarn/libs/utilities/files.h"
+#include "zarn/libs/utilities/save_set.h"
 
 namespace Pondrel {
 namespace {
@@ -103,6 +104,10 @@ bool ItemStore::importItems(std::string_view text) {
 
 bool ItemStore::save() {
     return _file.write(exportItems());
+}
+
+bool ItemStore::save(SaveSet& set) {
+    return set.add(_file, exportItems());
 }
 
 void ItemStore::load() {

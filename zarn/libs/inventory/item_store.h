@@ -8,6 +8,8 @@
 
 namespace Pondrel {
 
+class SaveSet;
+
 struct ItemRecord {
     /// When the item was first picked up, in seconds since the epoch.
     std::int64_t time = 0;
@@ -50,6 +52,8 @@ public:
 
     /// False when the file could not be written, in which case it is as it was.
     bool save();
+    /// Puts the file into a set that is written together; it is then written when the set is.
+    bool save(SaveSet& set);
     /// Changes nothing when there is no file. One that does not decode is set aside, and loads as
     /// no items.
     void load();

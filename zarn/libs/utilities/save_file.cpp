@@ -4,6 +4,7 @@
 #include "engine/files/files.h"
 #include "zarn/libs/pondrel.h"
 #include "zarn/libs/utilities/files.h"
+#include "zarn/libs/utilities/save_set.h"
 
 namespace Pondrel {
 
@@ -12,6 +13,11 @@ bool SaveFile::exists() const {
 }
 
 std::optional<std::string> SaveFile::read() {
+    // A save of several files that is not finished yet holds the newest contents.
+    if (auto pending = SaveSet::pendingContents(_path.name)) {
+        _mustBeSetAside = false;
+        return pending;
+    }
     auto contents = files().read(_path);
     _mustBeSetAside = !contents && exists();
     if (!contents) _failure = files().lastFailure();
@@ -35,9 +41,13 @@ void SaveFile::setAside() {
     }
 }
 
-bool SaveFile::write(std::string_view contents) {
+bool SaveFile::isReadyToWrite() {
     if (_mustBeSetAside) setAside();
-    if (_mustBeSetAside) return false;
+    return !_mustBeSetAside;
+}
+
+bool SaveFile::write(std::string_view contents) {
+    if (!isReadyToWrite()) return false;
     if (Utilities::writeOutFile(contents, _path.name)) return true;
     _failure = files().lastFailure();
     return false;

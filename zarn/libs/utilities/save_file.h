@@ -14,10 +14,14 @@ class SaveFile {
 public:
     explicit SaveFile(std::string name) : _path(std::move(name), engine::Root::Documents) {}
 
+    const engine::FilePath& path() const { return _path; }
     bool exists() const;
     std::optional<std::string> read();
     /// Moves a file that does not decode, when there is one, to a new name ending in ".damaged".
     void setAside();
+    /// Sets aside a damaged file that was read, so that nothing writes over it; false when it
+    /// cannot be, and then the file must not be written.
+    [[nodiscard]] bool isReadyToWrite();
     [[nodiscard]] bool write(std::string_view contents);
     bool remove();
     /// Why the last read or write that failed did so, in the system's words.
