@@ -55,6 +55,14 @@ TEST_F(ItemStoreTest, APlainFileStaysPlainAndStillTakesBase64) {
     EXPECT_EQ(store.exportItems(), R"({"coin":{"count":3,"time":0}})");
 }
 
+TEST_F(ItemStoreTest, AnImportInPlainJsonWaitsForTheSaveToBeWrittenPlain) {
+    EXPECT_TRUE(store.importItems(R"({"key": {"time": 5, "count": 1}})"));
+    EXPECT_TRUE(store.isEncodingDisabled());
+    EXPECT_FALSE(documents.read("slot1.pondrelInventory").size()) << "nothing written yet";
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(documents.read("slot1.pondrelInventory"), R"({"key":{"count":1,"time":5}})");
+}
+
 TEST_F(ItemStoreTest, AnAbsentFileOrStoreFallsBackQuietly) {
     store.pickupItem("key");
     store.load();

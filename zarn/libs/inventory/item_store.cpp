@@ -2,6 +2,7 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/time/clock.h"
 #include "zarn/libs/pondrel.h"
 #include "zarn/libs/utilities/files.h"
@@ -97,8 +98,8 @@ bool ItemStore::importItems(std::string_view text) {
     auto items = readItems(Utilities::decodeSavedText(text));
     if (!items) return false;
     _items = std::move(*items);
-    const bool wasPlain = !engine::decodeBase64(text);
-    if (wasPlain && !_isEncodingDisabled) disableEncoding();
+    // The file follows with the next save, which for a slot writes the flags in the same breath.
+    if (!engine::decodeBase64(text)) _isEncodingDisabled = true;
     return true;
 }
 
@@ -114,8 +115,13 @@ void ItemStore::load() {
     const auto contents = _file.read();
     if (!contents) return;
     reset();
+    const bool wasEncoded = !_isEncodingDisabled;
     if (!contents->empty() && !importItems(*contents)) _file.setAside();
     _isLoaded = true;
+    // A file of plain JSON is written again in this store's own form of it.
+    if (wasEncoded && _isEncodingDisabled && !save()) {
+        engine::logWarning("{} could not be written: {}", _name, _file.failure());
+    }
 }
 
 bool ItemStore::disableEncoding() {

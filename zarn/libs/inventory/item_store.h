@@ -45,7 +45,7 @@ public:
 
     std::string exportItems() const;
     /// Takes an export, in Base64 or plain JSON; false, with nothing changed, when it is not one.
-    /// Plain JSON turns the encoding off, and is saved at once.
+    /// Plain JSON turns the encoding off; the file follows at the next save.
     bool importItems(std::string_view text);
     static bool canImport(std::string_view text);
     void importItems(Items items) { _items = std::move(items); }
