@@ -123,6 +123,7 @@ void Http::update() {
 
 Http::Request& Http::add(const Owner& owner, Listener listener, HttpOptions options) {
     Request& request = *_requests.emplace_back(std::make_shared<Request>());
+    ++_requestCount;
     request.lifetime = owner.lifetime();
     request.listener = std::move(listener);
     request.options = std::move(options);

@@ -65,6 +65,8 @@ public:
 
     /// Whether any request has yet to answer.
     bool isBusy() const { return !_requests.empty(); }
+    /// How many requests have been made, to any address or none.
+    int requestCount() const { return _requestCount; }
     /// Blocks until every request has its answer, which the next tick delivers. A virtual clock
     /// would otherwise run far ahead of the network.
     void waitForAnswers();
@@ -80,6 +82,7 @@ private:
     Files& _files;
     ErrorTrap& _trap;
     std::vector<std::shared_ptr<Request>> _requests;
+    int _requestCount = 0;
 };
 
 } // namespace engine
