@@ -1,6 +1,6 @@
 # Installs the built game into PREFIX and checks that it stands alone: every data file of the
 # folders that the game reads is there, no source code is, the desktop entry and its icon are in
-# place, and the installed program runs.
+# place, and the installed program runs, from another folder, as far as its menu.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -44,4 +44,12 @@ execute_process(COMMAND ${PREFIX}/bin/kelvane --version OUTPUT_VARIABLE version
                 RESULT_VARIABLE failed)
 if(failed OR NOT version MATCHES "[0-9]+\\.[0-9]+")
     message(FATAL_ERROR "The installed program does not run: ${version}")
+endif()
+
+set(elsewhere ${PREFIX}/elsewhere)
+file(MAKE_DIRECTORY ${elsewhere})
+execute_process(COMMAND /bin/sh ${SOURCE_DIR}/tests/install/reach_menu.sh ${PREFIX}/bin/kelvane
+                WORKING_DIRECTORY ${elsewhere} RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "The installed game does not reach its menu from another folder")
 endif()

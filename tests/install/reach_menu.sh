@@ -1,0 +1,21 @@
+#!/bin/sh
+# Starts the game given, with no display or sound card, in the folder it is run from, and waits for
+# it to build its menu. The player's files go below that folder too.
+#   reach_menu.sh PROGRAM
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME="$PWD/data" XDG_CACHE_HOME="$PWD/cache"
+# The game writes its lines through a buffer, which is flushed at each line only on a terminal.
+stdbuf -oL "$1" > game.log 2>&1 &
+game=$!
+for tenth in $(seq 600); do
+    if grep -q "Stage built: game-stages-frontend-" game.log; then
+        kill "$game"
+        exit 0
+    fi
+    if ! kill -0 "$game" 2> /dev/null; then break; fi
+    sleep 0.1
+done
+kill "$game" 2> /dev/null
+cat game.log
+echo "The installed game did not reach its menu." >&2
+exit 1
