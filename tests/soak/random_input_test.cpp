@@ -75,8 +75,8 @@ private:
     engine::Size _screen;
 };
 
-const int shardCount = shortOrLong(6, 64);
-const int inputsPerShard = shortOrLong(600, 1'000'000 / 64);
+const int shardCount = shortOrLong(6, 125);
+const int inputsPerShard = shortOrLong(600, 1'000'000 / 125);
 constexpr const char* profiles[] = {"desktop", "phone", "console"};
 
 class RandomInput : public ::testing::TestWithParam<int> {};
