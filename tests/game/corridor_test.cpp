@@ -35,9 +35,12 @@ protected:
     }
     static bool holds(std::string_view item) { return zarn->inventory().isItemCurrentlyHeld(item); }
 
+    /// A ring that a hook refused is still in hand.
     void use(std::string_view item, std::string_view target) {
-        play(fmt::format("click hud:inventory-closed\nwait 500\nclick item:{}\nclick {}", item,
-                         target));
+        if (zarn->inventory().getCurrentlySelectedItemID() != item) {
+            play(fmt::format("click hud:inventory-closed\nwait 500\nclick item:{}", item));
+        }
+        play(fmt::format("click {}", target));
     }
     /// The pickup's picture of the ring covers the board for a while.
     void takeOff(int count) {

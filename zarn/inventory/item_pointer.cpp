@@ -163,9 +163,12 @@ bool ItemPointer::drop(const PointerInput& input) {
     const Item& item = *_selection.primary();
     _selection.endDrag();
     if (!_bar.isOpen() || !_bar.backBounds().contains(input.position)) {
-        const bool wasOpen = _bar.isOpen();
+        // An icon carried off the bar is let go with it. An item that the button, held down over
+        // the stage, brought to the pointer was only clicked, and stays in hand as a click leaves
+        // it.
+        const bool isLetGo = !_bar.isOpen() && _gesture.isOnIcon;
         const bool isValid = useOnce(input).value_or(false);
-        if (!wasOpen && _selection.primary() == &item) _selection.forget();
+        if (isLetGo && _selection.primary() == &item) _selection.forget();
         return isValid;
     }
 

@@ -69,7 +69,7 @@ TEST(ItemUse, HappensOnceForEachGesture) {
         ItemGame game({.profile = profile});
         // The lever works on the knob alone, and stays in hand when it does unless it was dropped
         // there: a dragged item closes the bar, and is let go with it. Holding the mouse button
-        // over the stage drags the item in hand.
+        // over the stage drags the item in hand, but that is still a click.
         const auto usesIn = [&](const std::string& gesture, const char* inHandAfter = "") {
             game.inventory().deselectCurrentlySelectedItem();
             game.hold({"lever"});
@@ -83,8 +83,7 @@ TEST(ItemUse, HappensOnceForEachGesture) {
         const std::string drag = "press item:lever\nmove " + game.at(0, 80) + "\n";
         const std::string takeInHand = "click item:lever\npad buttonY\nwait 300\n";
 
-        const bool isDragByHolding = std::string_view(profile) == "desktop";
-        EXPECT_THAT(usesIn("click item:lever\nclick prop:knob", isDragByHolding ? "" : "lever"),
+        EXPECT_THAT(usesIn("click item:lever\nclick prop:knob", "lever"),
                     ElementsAre("hall use knob"));
         EXPECT_FALSE(game.inventory().isOpen());
         EXPECT_THAT(usesIn(takeInHand + "click prop:knob", "lever"), ElementsAre("hall use knob"));
@@ -94,10 +93,14 @@ TEST(ItemUse, HappensOnceForEachGesture) {
         EXPECT_THAT(usesIn(drag + "release"), ElementsAre("hall use blank"));
 
         game.set("inventoryDeselectItemOnInvalidUse", false);
-        game.hold({});
-        game.play(takeInHand + "click prop:lamp");
-        EXPECT_THAT(game.takeClicks(),
-                    UnorderedElementsAre("hall use lamp", "hall press lamp", "hall release lamp"));
+        for (const std::string& takeUp : {takeInHand, std::string("click item:lever\n")}) {
+            game.inventory().deselectCurrentlySelectedItem();
+            game.hold({});
+            game.play(takeUp + "click prop:lamp\nwait 300");
+            EXPECT_THAT(game.takeClicks(), Contains("hall use lamp"));
+            EXPECT_EQ(game.selected(), "lever") << takeUp << "kept in hand after a wrong use";
+        }
+        game.set("inventoryDeselectItemOnInvalidUse", true);
     }
 }
 
