@@ -91,7 +91,14 @@ void actOnShortcut(std::string_view action) {
     if (action == "goToPreviousStage") {
         if (!zarn->frontend().goBack()) goBack();
     } else if (action == "toggleMainMenu" && !zarn->cinematic().isStarted()) {
-        if (!zarn->frontend().goBack()) zarn->frontend().toggle();
+        if (zarn->frontend().goBack()) return;
+        // The key that leaves the game puts down what is in hand first.
+        Inventory& inventory = zarn->inventory();
+        if (!zarn->frontend().isOpen() && inventory.getCurrentlySelectedItemID()) {
+            inventory.deselectCurrentlySelectedItem();
+        } else {
+            zarn->frontend().toggle();
+        }
     } else if (action == "toggleDebug" && device().isSimulator()) {
         zarn->isDebugEnabled() ? zarn->disableDebug() : zarn->enableDebug();
     } else if (action == "takeScreenshot" && device().isSimulator()) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "zarn/flyers/flyers.h"
+#include "zarn/frontend/frontend.h"
 #include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/settings/settings.h"
 
@@ -31,6 +32,15 @@ TEST(InventoryBar, OpensOnlyWithSomethingToShow) {
     EXPECT_FALSE(game.inventory().isOpen());
     EXPECT_EQ(game.count(Kind::InventoryOpened), 2);
     EXPECT_EQ(game.count(Kind::InventoryClosed), 1);
+}
+
+TEST(InventoryBar, TheMenuKeyPutsDownTheItemInHandFirst) {
+    ItemGame game;
+    game.play("give lever\nkey i\nwait 300\nclick item:lever\nkey escape");
+    EXPECT_EQ(game.selected(), "");
+    EXPECT_FALSE(zarn->frontend().isOpen());
+    game.play("key escape\nwait 300");
+    EXPECT_TRUE(zarn->frontend().isOpen());
 }
 
 TEST(InventoryBar, KeepsEveryIconOnItselfWhateverTheirSize) {
