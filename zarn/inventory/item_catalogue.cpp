@@ -76,6 +76,7 @@ ItemCatalogue::ItemCatalogue() {
     const Json config = readConfig("inventory");
     json::read(config, "initialItems", initialItems);
     json::read(json::at(config, "sounds"), "invalidUse", invalidUseSounds);
+    json::read(json::at(config, "captions"), "invalidUse", invalidUseCaptions);
     json::read(config, "font", font);
     json::read(config, "draggingMargin", draggingMargin);
 

@@ -29,6 +29,8 @@ public:
     /// Given silently whenever a slot is loaded or reset.
     std::vector<std::string> initialItems;
     std::vector<std::string> invalidUseSounds;
+    /// One is said when an item is used where it does nothing, for those who cannot hear the sound.
+    std::vector<std::string> invalidUseCaptions;
     /// The font key of the action phrase.
     std::string font;
     /// How far a press must travel before it is a drag.

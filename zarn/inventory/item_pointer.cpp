@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "zarn/audio/audio.h"
+#include "zarn/camera/camera.h"
 #include "zarn/core/core.h"
 #include "zarn/flyers/flyers.h"
 #include "zarn/hud/hud.h"
@@ -11,6 +12,7 @@
 #include "zarn/libs/maths/maths.h"
 #include "zarn/libs/random/random.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/messages/messages.h"
 #include "zarn/theatre/theatre.h"
 
 #include <algorithm>
@@ -193,6 +195,7 @@ std::optional<bool> ItemPointer::useOnce(const PointerInput& input) {
 bool ItemPointer::use(const Item& item, const PointerInput& input) {
     Theatre& theatre = zarn->theatre();
     if (Stage* stage = theatre.getCurrentStage()) stage->effects().clearZoom();
+    const int captionsBefore = zarn->messages().countShown();
     bool isValid = !isBeingRead(item) && theatre.useItemAtPosition(item.id, input);
     if (item.cantBeUsedOnProps) return true;
 
@@ -210,8 +213,15 @@ bool ItemPointer::use(const Item& item, const PointerInput& input) {
             !zarn->inventory().getItemsForDisplay().empty()) {
             _controls.open(true);
         }
-    } else if (const auto sound = Pondrel::random().fromList(_catalogue.invalidUseSounds)) {
-        zarn->audio().play(*sound);
+    } else {
+        if (const auto sound = Pondrel::random().fromList(_catalogue.invalidUseSounds)) {
+            zarn->audio().play(*sound);
+        }
+        // A script that refused the item may have said why, and a photo is never a wrong use.
+        const bool isAnswered =
+            zarn->messages().countShown() != captionsBefore || zarn->camera().isCameraItem(item.id);
+        const auto caption = Pondrel::random().fromList(_catalogue.invalidUseCaptions);
+        if (caption && !isAnswered) zarn->messages().show(*caption);
     }
     theatre.clearPrimaryProp();
     return isValid;

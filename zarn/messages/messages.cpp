@@ -80,6 +80,7 @@ void Messages::showNext(const Arguments& arguments) {
     // An empty text is a silence in the series.
     if (source.empty()) return;
     _text = zarn->language().translate(source, {}, arguments);
+    ++_shown;
     createCaption();
     zarn->dispatch({ZarnEvent::Kind::MessageShown});
 }

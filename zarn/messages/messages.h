@@ -39,6 +39,8 @@ public:
     bool currentlyHasMessage() const { return static_cast<bool>(_current); }
     /// The caption on screen, as translated; empty when there is none.
     const std::string& currentText() const { return _text; }
+    /// How many captions have been put on screen so far, for telling whether something spoke.
+    int countShown() const { return _shown; }
 
 private:
     void showNext(const Arguments& arguments = {});
@@ -55,6 +57,7 @@ private:
     Owned<engine::Group> _current;
     std::string _text;
     bool _isPressed = false;
+    int _shown = 0;
     Owner _owner;
 };
 

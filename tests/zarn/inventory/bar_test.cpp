@@ -5,6 +5,7 @@
 #include "zarn/frontend/frontend.h"
 #include "zarn/libs/cursor/cursor.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/messages/messages.h"
 
 namespace test {
 namespace {
@@ -112,6 +113,19 @@ TEST(ItemUse, HappensOnceForEachGesture) {
         }
         game.set("inventoryDeselectItemOnInvalidUse", true);
     }
+}
+
+TEST(ItemUse, AWrongUseSaysSo) {
+    ItemGame game;
+    const auto captionAfter = [&](const std::string& gesture) {
+        zarn->messages().hide();
+        game.hold({"lever"});
+        game.play("press item:lever\nmove " + game.at(0, 80) + "\nwait 300\n" + gesture +
+                  "\nwait 100");
+        return zarn->messages().currentText();
+    };
+    EXPECT_EQ(captionAfter("move prop:lamp\nrelease"), "Not there.");
+    EXPECT_EQ(captionAfter("move prop:knob\nrelease"), "");
 }
 
 TEST(ItemUse, TellsWhereTheItemInHandIsAndWhatIsHeld) {

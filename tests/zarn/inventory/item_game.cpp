@@ -9,6 +9,7 @@ namespace {
 constexpr const char* items = R"({
     "font": "caption", "defaultPrefix": "a", "draggingMargin": 4, "initialItems": ["camera"],
     "sounds": {"invalidUse": ["inventory-invalidUse-1"]},
+    "captions": {"invalidUse": ["|Not there.|"]},
     "imagesheets": {"default": {"path": "game/images/inventory/items.png", "width": 160, "height": 160}},
     "items": {
         "camera": {"frame": 1},
