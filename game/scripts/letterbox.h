@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/shape.h"
+#include "engine/display/text.h"
 #include "game/script.h"
 
 namespace game {
@@ -12,6 +13,8 @@ public:
     Letterbox();
 
     void slideIn(Callback then);
+    /// A line in the bottom bar. It follows the bar at each `toFront`.
+    void label(const std::string& text);
     void slideOut(Duration delay, Callback then);
     void toFront();
 
@@ -21,6 +24,7 @@ private:
 
     Owned<engine::Shape> _top;
     Owned<engine::Shape> _bottom;
+    Owned<engine::Text> _label;
     Owner _owner;
 };
 

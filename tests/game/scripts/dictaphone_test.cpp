@@ -1,5 +1,7 @@
 #include "game/scripts/dictaphone.h"
 
+#include <algorithm>
+
 #include "engine/display/display.h"
 #include "tests/game/scripts/script_rig.h"
 #include "zarn/frontend/frontend.h"
@@ -66,6 +68,42 @@ TEST_F(DictaphoneTest, LeavingAtAnyPointStopsTheTapeAndReleasesTheLockAndTheBars
             EXPECT_FALSE(isPlaying(tape) || isLockedOut() || areBarsIn());
         }
     }
+}
+
+TEST_F(DictaphoneTest, AClickStopsATapeTheBarsSayHowAndBackLeavesWithIt) {
+    play("click prop:dictaphone\nwait 1000");
+    ASSERT_TRUE(isPlaying(tape));
+    EXPECT_TRUE(std::ranges::any_of(engine().display().visibleTexts(), [](const auto& text) {
+        return text->text() == "Click to stop the tape, or Back to leave.";
+    }));
+    play("click 640 360\nwait 100");
+    EXPECT_FALSE(isPlaying(tape) || isShown("playLight"));
+    wait(1600ms);
+    EXPECT_FALSE(isLockedOut() || areBarsIn());
+
+    play("click prop:dictaphone\nwait 1000\nkey back\nwait 100");
+    EXPECT_EQ(zarn->theatre().getCurrentStage()->getName(), "elsewhere");
+    EXPECT_FALSE(isPlaying(tape) || isLockedOut() || areBarsIn());
+}
+
+TEST(DictaphoneFace, TellsTheKeysAndLampsApartByWhereTheLampsAre) {
+    using Part = game::DictaphoneFace::Part;
+    // As the first tape's close-up shows it.
+    const game::DictaphoneFace face({405.0, 234.9}, {457.2, 241.4});
+    const std::pair<engine::Point, Part> clicks[] = {
+        {{194.1, 217.1}, Part::RecordKey}, {{234.1, 218.8}, Part::RewindKey},
+        {{269.6, 224.2}, Part::PlayKey},   {{309.0, 229.7}, Part::FastForwardKey},
+        {{347.3, 235.2}, Part::StopKey},   {{405.0, 234.9}, Part::BatteryLamp},
+        {{457.2, 241.4}, Part::PlayLamp},  {{289.8, 131.2}, Part::Case},
+        {{574.2, 191.4}, Part::None},      {{300.0, 330.0}, Part::None},
+    };
+    for (const auto& [point, part] : clicks) {
+        EXPECT_EQ(face.partAt(point), part) << point.x << ", " << point.y;
+    }
+
+    const game::DictaphoneFace farAway({400, 200}, {410, 200});
+    EXPECT_EQ(farAway.partAt({375, 203}), Part::Case) << "a record key too small to aim at";
+    EXPECT_EQ(farAway.partAt({300, 200}), Part::None);
 }
 
 TEST_F(DictaphoneTest, TheLastTapeShowsThePropsItIsGivenAndKeepsItsBars) {
