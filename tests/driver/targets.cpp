@@ -39,8 +39,8 @@ bool isMenuUp() {
 bool isStageCoveredAt(Point point) {
     return isMenuUp() || zarn->locations().isOpen() || zarn->hints().isOpen() ||
            zarn->photoAlbum().isOpen() || zarn->hud().covers(point) ||
-           zarn->messages().covers(point) || zarn->notifications().covers(point) ||
-           zarn->inventory().covers(point) || zarn->flyers().covers(point);
+           zarn->notifications().covers(point) || zarn->inventory().covers(point) ||
+           zarn->flyers().covers(point);
 }
 
 /// A grid of points over a box, those nearest its middle first.

@@ -4,6 +4,9 @@
 #include "engine/display/display.h"
 #include "tests/zarn/theatre/fixture_game.h"
 #include "zarn/libs/settings/settings.h"
+#include "zarn/theatre/theatre.h"
+
+#include <fmt/core.h>
 
 namespace test {
 namespace {
@@ -61,6 +64,24 @@ TEST_F(Captions, CanBeStoppedOrDismissed) {
     Pondrel::settings().set("messagesHide", true);
     messages.show(series);
     EXPECT_FALSE(messages.currentlyHasMessage());
+}
+
+TEST_F(Captions, HideNothingUnderThem) {
+    std::string text;
+    for (int word = 0; word < 60; ++word) text += "barnacle ";
+    messages.show(text);
+    const Point notice = game.stage().getProp("notice").getVisual()->contentBounds().centre();
+    ASSERT_TRUE(messages.covers(notice));
+
+    game.moveMouse(notice);
+    game.tick(2);
+    EXPECT_EQ(zarn->theatre().getPrimaryProp(), &game.stage().getProp("notice"));
+    game.journal().entries.clear();
+    const Point pixel = display().screen().contentToPixel(notice);
+    game.play(fmt::format("click {:.0f} {:.0f}", pixel.x, pixel.y));
+    EXPECT_EQ(messages.currentText(), "");
+    EXPECT_THAT(game.journal().about({"hall press", "hall release"}),
+                testing::ElementsAre("hall press notice", "hall release notice"));
 }
 
 TEST_F(Captions, WrapClearOfTheCornerButtons) {

@@ -3,7 +3,6 @@
 #include "engine/display/display.h"
 #include "zarn/config.h"
 #include "zarn/core/core.h"
-#include "zarn/inventory/inventory.h"
 #include "zarn/language/language.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/libs/timer/timer.h"
@@ -112,7 +111,6 @@ double Messages::bottomEdge() const {
 void Messages::removeCaption() {
     _current.reset();
     _text.clear();
-    _isPressed = false;
 }
 
 void Messages::after(Duration delay, Callback callback) {
@@ -123,13 +121,11 @@ bool Messages::covers(Point point) const {
     return _current && _current->contentBounds().contains(point);
 }
 
+// The caption lies over the stage without hiding it: the pointer still finds and names what is
+// under it, and a press there puts the caption away and goes on to press that too.
 bool Messages::input(const PointerInput& input) {
-    // An item is dropped on whatever lies under the caption.
-    if (zarn->inventory().isPrimaryIconBeingDragged()) return false;
-    if (!_isPressed && !covers(input.position)) return false;
-    if (input.isPress()) _isPressed = true;
-    if (input.isRelease()) hide();
-    return true;
+    if (input.isPress() && covers(input.position)) hide();
+    return false;
 }
 
 void Messages::onZarn(const ZarnEvent& event) {

@@ -19,9 +19,9 @@ public:
     Messages();
     void update(double) { toFront(); }
     void reset() { hide(); }
-    /// A click on the caption dismisses it, and those that were to follow.
+    /// A press on the caption dismisses it, and those that were to follow. It takes nothing.
     bool input(const PointerInput& input);
-    /// Whether a click here would be taken before it reached the stage.
+    /// Whether the point lies on the caption.
     bool covers(Point point) const;
     /// How far down the screen the caption reaches; 0 without one.
     double bottomEdge() const;
@@ -56,7 +56,6 @@ private:
     std::deque<Message> _queue;
     Owned<engine::Group> _current;
     std::string _text;
-    bool _isPressed = false;
     int _shown = 0;
     Owner _owner;
 };
