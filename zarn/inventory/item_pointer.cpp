@@ -207,7 +207,10 @@ bool ItemPointer::use(const Item& item, const PointerInput& input) {
     if (putsItemAway && _selection.primary() == &item) _selection.deselect();
     if (item.isMagnifier) tapStage(input);
 
+    const bool isAnswered = zarn->messages().countShown() != captionsBefore;
     if (isValid) {
+        // What was said before the item worked is stale by now.
+        if (!isAnswered) zarn->messages().hide();
         _controls.close(true);
         if (settings().isOn("inventoryStayOpenOnValidUse") &&
             !zarn->inventory().getItemsForDisplay().empty()) {
@@ -218,10 +221,10 @@ bool ItemPointer::use(const Item& item, const PointerInput& input) {
             zarn->audio().play(*sound);
         }
         // A script that refused the item may have said why, and a photo is never a wrong use.
-        const bool isAnswered =
-            zarn->messages().countShown() != captionsBefore || zarn->camera().isCameraItem(item.id);
         const auto caption = Pondrel::random().fromList(_catalogue.invalidUseCaptions);
-        if (caption && !isAnswered) zarn->messages().show(*caption);
+        if (caption && !isAnswered && !zarn->camera().isCameraItem(item.id)) {
+            zarn->messages().show(*caption);
+        }
     }
     theatre.clearPrimaryProp();
     return isValid;

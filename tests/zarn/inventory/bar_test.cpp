@@ -115,10 +115,10 @@ TEST(ItemUse, HappensOnceForEachGesture) {
     }
 }
 
-TEST(ItemUse, AWrongUseSaysSo) {
+TEST(ItemUse, AWrongUseSaysSoAndARightOnePutsAwayWhatWasSaidBefore) {
     ItemGame game;
     const auto captionAfter = [&](const std::string& gesture) {
-        zarn->messages().hide();
+        zarn->messages().show("|A knob.|");
         game.hold({"lever"});
         game.play("press item:lever\nmove " + game.at(0, 80) + "\nwait 300\n" + gesture +
                   "\nwait 100");
