@@ -51,11 +51,17 @@ int leftoversIn(const fs::path& documents) {
                       leftoversIn(documents)};
     FILE* stream = fdopen(report, "w");
     std::fprintf(stream, "%d %d %d\n", found.saves, found.tokens, found.leftovers);
-    std::fclose(stream);
+    std::fflush(stream);
     for (int count = found.saves + 1;; ++count) {
         zarn->flags().set(saves, count);
         items.pickupItem(token);
         zarn->save();
+        // The parent's clock starts once one save is whole, so that a slow machine still has
+        // every kill fall among saves.
+        if (stream) {
+            std::fclose(stream);
+            stream = nullptr;
+        }
     }
 }
 
@@ -72,6 +78,9 @@ Found startAndKill(const fs::path& documents, const fs::path& scratch, std::mt19
     FILE* stream = fdopen(pipeEnds[0], "r");
     const bool isHeard =
         std::fscanf(stream, "%d %d %d", &found.saves, &found.tokens, &found.leftovers) == 3;
+    // The child closes its end once its first save is made.
+    while (isHeard && std::fgetc(stream) != EOF) {
+    }
     std::fclose(stream);
     // Saves follow each other with no pause, so any moment falls in one.
     if (isHeard) usleep(std::uniform_int_distribution(2'000, 40'000)(random));
