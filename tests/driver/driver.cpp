@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/key_names.h"
 #include "engine/render/image_codec.h"
+#include "engine/system/application.h"
 #include "engine/time/clock.h"
 #include "tests/driver/game_state.h"
 #include "tests/driver/targets.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 namespace test {
 namespace {
@@ -61,7 +63,8 @@ std::string Driver::run(std::string_view line) {
         {"shot", &Driver::shot},       {"state", &Driver::state},
         {"expect", &Driver::expect},   {"save", &Driver::save},
         {"restart", &Driver::restart}, {"goto", &Driver::goTo},
-        {"give", &Driver::give},       {"set", &Driver::set}};
+        {"give", &Driver::give},       {"set", &Driver::set},
+        {"screen", &Driver::screen}};
 
     Words words(line);
     if (words.isEmpty()) return {};
@@ -91,7 +94,7 @@ void Driver::setButton(bool isDown) {
 }
 
 void Driver::click(Words& words) {
-    const Point point = readTarget(words);
+    const Point point = readTarget(words, _pixelsOf ? &*_pixelsOf : nullptr);
     const auto& clock = _game.engine().clock();
     if (std::hypot(point.x - _lastClick.x, point.y - _lastClick.y) < doubleClickReach) {
         _game.wait(std::clamp(_lastClickTime + doubleClickInterval - clock.now(), {},
@@ -116,7 +119,7 @@ void Driver::press(Words& words) {
 }
 
 void Driver::move(Words& words) {
-    moveTo(readTarget(words));
+    moveTo(readTarget(words, _pixelsOf ? &*_pixelsOf : nullptr));
 }
 
 void Driver::release(Words&) {
@@ -249,6 +252,21 @@ void Driver::give(Words& words) {
 void Driver::set(Words& words) {
     const std::string key = words.word();
     zarn->flags().setJson({.name = key}, readJson(words));
+}
+
+} // namespace test
+
+namespace test {
+
+/// "screen 1280x720": the numbers of the targets that follow are pixels of a screen of that size,
+/// so that a script written on one screen plays on any.
+void Driver::screen(Words& words) {
+    const std::string size = words.word();
+    engine::Size pixels{};
+    char times = 0;
+    std::istringstream(size) >> pixels.width >> times >> pixels.height;
+    require(times == 'x' && pixels.width > 0 && pixels.height > 0, size + " is not a size");
+    _pixelsOf.emplace(engine::contentLayoutFor(engine::DeviceProfile{}, pixels), pixels);
 }
 
 } // namespace test

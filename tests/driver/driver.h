@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/display/screen.h"
 #include "engine/input/raw_input.h"
 #include "tests/driver/test_game.h"
 #include "tests/driver/words.h"
+
+#include <optional>
 
 namespace test {
 
@@ -37,6 +40,7 @@ private:
     void goTo(Words& words);
     void give(Words& words);
     void set(Words& words);
+    void screen(Words& words);
 
     /// Posts an event, and lets the game see every state that it passes through.
     void send(engine::raw::Event event);
@@ -50,6 +54,8 @@ private:
     /// Where and when the last click ended, so that the next is not taken for a double one.
     engine::Point _lastClick{-1, -1};
     engine::Duration _lastClickTime{};
+    /// The screen whose pixels the script's numbers are, once it has said so.
+    std::optional<engine::Screen> _pixelsOf;
 };
 
 } // namespace test

@@ -130,9 +130,16 @@ Point findText(const std::string& words) {
 
 } // namespace
 
-Point readTarget(Words& words) {
-    if (words.nextIsNumber())
-        return display().screen().pixelToContent({words.number(), words.number()});
+Point readTarget(Words& words, const engine::Screen* pixelsOf) {
+    if (words.nextIsNumber()) {
+        const Point pixel{words.number(), words.number()};
+        if (!pixelsOf) return display().screen().pixelToContent(pixel);
+        // A stage is laid out about the middle of the content area, whatever its shape.
+        const Point there = pixelsOf->pixelToContent(pixel);
+        const Point middle = display().screen().centre();
+        return {there.x - pixelsOf->centre().x + middle.x,
+                there.y - pixelsOf->centre().y + middle.y};
+    }
 
     const std::string target = words.word();
     const std::string name = target.substr(target.find(':') + 1);

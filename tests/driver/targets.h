@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/display/screen.h"
 #include "tests/driver/words.h"
 
 #include <string>
@@ -9,8 +10,9 @@ namespace test {
 
 /// Reads a target ("X Y" in pixels, "prop:ID", "prop:ID[key=value]", "hud:NAME", "item:ID" or
 /// "text:WORDS") and gives a point of the content area at which a player could click it. A target
-/// that is absent, hidden or covered is a DriverError.
-engine::Point readTarget(Words& words);
+/// that is absent, hidden or covered is a DriverError. With `pixelsOf`, pixels are those of a
+/// screen of that shape, and name the same place of the stage on a screen of any other.
+engine::Point readTarget(Words& words, const engine::Screen* pixelsOf = nullptr);
 
 /// Where the first visible point of interest whose id begins so lies, in content units. Throws
 /// when there is none.
