@@ -5,23 +5,24 @@ from kit.drawing import NOTHING, Drawing
 from kit.emblems import draw_emblem
 from kit.fittings import bolts
 from kit.geometry import FACE_UP, ORIGIN, rectangle
-from kit.materials import BRASS, IRON, STEEL, TUNGSTEN, WARM_WHITE, Plain
-from kit.paper import screen_picture, sheet
+from kit.materials import BRASS, IRON, STEEL, TUNGSTEN, WARM_WHITE, Plain, Printed
+from kit.paper import flat_face, sheet
 from kit.scene import area_light, at, camera, part, point_light
 from kit.shapes import box
 from rooms.corridor.palette import FRAMING
 from rooms.items.operations import CARD_BUFF, CARD_CLIP, CARD_SIZE, punch_card_face
 
-#: The runes by rows from the top, left to right, and the slot of the card that covers each. Only
-#: the right six slots bare the six runes that open the door.
+#: The runes by rows from the top, left to right, and the slot of the card that covers each. The
+#: card is laid out as the timetable: a row for each day from Monday, and a column for each watch,
+#: morning, afternoon and night. Only the right six slots bare the six runes that open the door.
 RUNES = (
-    (("ᚾ", 14), ("ᚹ", 21), ("ᛒ", 11)),
-    (("ᚢ", 6), ("ᚷ", 3), ("ᚨ", 12)),
-    (("ᚲ", 20), ("ᚠ", 19), ("ᛞ", 18)),
-    (("ᛒ", 17), ("ᚾ", 9), ("ᛗ", 7)),
-    (("ᛇ", 1), ("ᚹ", 15), ("ᚺ", 2)),
-    (("ᚠ", 5), ("ᛈ", 16), ("ᚦ", 13)),
-    (("ᚢ", 4), ("ᚷ", 10), ("ᚱ", 8)),
+    (("ᛇ", 1), ("ᚱ", 8), ("ᚹ", 15)),
+    (("ᚺ", 2), ("ᚾ", 9), ("ᛈ", 16)),
+    (("ᚷ", 3), ("ᚷ", 10), ("ᛒ", 17)),
+    (("ᚢ", 4), ("ᛒ", 11), ("ᛞ", 18)),
+    (("ᚠ", 5), ("ᚨ", 12), ("ᚠ", 19)),
+    (("ᚢ", 6), ("ᚦ", 13), ("ᚲ", 20)),
+    (("ᛗ", 7), ("ᚾ", 14), ("ᚹ", 21)),
 )
 SLOTS = range(1, 22)
 _MARGIN = 9
@@ -47,8 +48,9 @@ def card_window():
         box((0, -0.02, 0), (width + 0.07, 0.04, height + 0.07), FRAMING, 0.008)
         box((0, -0.043, 0), (width + 0.05, 0.006, height + 0.05), BRASS, 0.004)
         bolts(rectangle(width + 0.03, height + 0.03), 0.005, -0.046)
-        with at((0, -0.047, 0)):
-            screen_picture((width, height), _pane(), glow=1.6)
+        # Frosted and flat, so that no glare or bulge bends a rune out of shape from any side.
+        with at((0, -0.0476, 0)):
+            flat_face((width, height), Printed(_pane(), 0.95, glow=1.6))
         for x, z in rectangle(CARD_SIZE[0] * _MM - 0.012, CARD_SIZE[1] * _MM - 0.03):
             box((x, -0.052, z), (0.012, 0.006, 0.02), STEEL, 0.002)
     with part("window glow"):
