@@ -85,10 +85,17 @@ void TubeStation::updateFlash() {
           {.timerName = "glow"});
 }
 
-bool TubeStation::onItemUse(std::string_view item, Prop&, const PointerInput&) {
+bool TubeStation::onItemUse(std::string_view item, Prop& target, const PointerInput&) {
     const bool bringsCapsule = item == "capsule" || item == "capsuleWithGlowsticks";
     const bool bringsGlowsticks =
         item == "capsuleWithGlowsticks" || (item == "glowsticks" && isCapsuleHere());
+    if (item == "glowsticks" && !bringsGlowsticks) {
+        // Not taken, but not ignored either: the player should learn what they are waiting for.
+        say(target.is("windowF") ? "|The plate out there is in the dark. Light would have to go "
+                                   "past it, down the tube.|"
+                                 : "|They'd need the capsule to ride in, and it isn't here.|");
+        return false;
+    }
     if (!bringsCapsule && !bringsGlowsticks) return false;
 
     play("generic-metalPlace");

@@ -306,6 +306,25 @@ TEST_F(Arcade, TheWalkthroughsMovesStillWinFromAFreshStartAtTheCabinet) {
     play(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
+/// A game whose win sound cannot be played, as when its file is damaged.
+class ArcadeWithoutItsWinSound : public Arcade {
+protected:
+    ArcadeWithoutItsWinSound()
+        : Arcade({.resources = {{"game/audio/sfx/area3/arcadeGameWin.ogg", "not a sound"}}}) {}
+};
+
+TEST_F(ArcadeWithoutItsWinSound, TheFirstWinStillSendsThePlayerBackForThePrize) {
+    enter();
+    pressAt(prop("paddle").getX());
+    for (const Bounds& brick : bricks()) {
+        prop("ball").setPosition(brick.centre());
+        tick(1);
+    }
+    ASSERT_TRUE(bricks().empty());
+    play("wait 3000\nsettle\nexpect stage area3-arcadeCabinet");
+    play("expect flag game-stages-area3-arcadeCabinet-arcadeComplete true");
+}
+
 class ArcadeByController : public Arcade, public testing::WithParamInterface<std::string> {
 protected:
     ArcadeByController() : Arcade({.profile = GetParam()}) {}

@@ -1,5 +1,6 @@
 #include "engine/base/json.h"
 #include "engine/render/image_codec.h"
+#include "game/stages/area3/random_start.h"
 #include "tests/driver/test_game.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
@@ -103,6 +104,16 @@ protected:
                       "boxOpen", "wheel", "camera", "padlock1", "padlock2", "padlock3",
                       "padlock4"});
     }
+    /// A face of the pool box: each shape at rest, and lit above it.
+    static std::vector<Json> faceShapes() {
+        std::vector<Json> shapes;
+        for (const std::string shape :
+             {"triangle", "pentagon", "heart", "moon", "square", "circle", "hexagon", "star"}) {
+            shapes.push_back({{"id", "shape"}, {"shape", shape}, {"state", "off"}});
+            shapes.push_back({{"id", "shape"}, {"shape", shape}, {"state", "on"}, {"z", 1}});
+        }
+        return shapes;
+    }
     static std::vector<Json> joined(std::initializer_list<std::vector<Json>> lists) {
         std::vector<Json> all;
         for (const auto& list : lists) all.insert(all.end(), list.begin(), list.end());
@@ -143,12 +154,7 @@ TEST_F(Quarters, TheCupboardOpensOnThePotThatNobodyRefusesAndTheGalleyShowsItsSw
 }
 
 TEST_F(Quarters, ThePoolBoxJudgesWhatIsStoredAndOpensOnce) {
-    std::vector<Json> shapes;
-    for (const std::string shape :
-         {"triangle", "pentagon", "heart", "moon", "square", "circle", "hexagon", "star"}) {
-        shapes.push_back({{"id", "shape"}, {"shape", shape}, {"state", "off"}});
-        shapes.push_back({{"id", "shape"}, {"shape", shape}, {"state", "on"}, {"z", 1}});
-    }
+    const std::vector<Json> shapes = faceShapes();
     addStage("area3-poolTable-puzzle-left", {"tamsel"}, shapes);
     addStage("area3-poolTable-puzzle", {"tamsel"},
              joined({named({"closedBox", "boxOpen", "key"})}));
@@ -353,6 +359,59 @@ TEST_F(Quarters, TheBunkRoomDrawsItsLevelsOnceAndShowsTheHatchAsTheWireLeftIt) {
     EXPECT_DOUBLE_EQ(stage().getProps("liquid").withIndex(1).getVisual()->yScale, 1.1);
     play("give wire8\ngoto area3-corridor-bedroom");
     EXPECT_TRUE(isShown("hatchOpenNoLights") && !isShown("hatchOpenWireLights"));
+}
+
+TEST(QuartersStart, ADrawThatComesOutAsTheAnswerIsDrawnAgain) {
+    const std::array<int, 3> answer{2, 1, 3};
+    const std::vector<int> draws{2, 1, 3, 2, 1, 3, 3, 1, 2};
+    std::size_t next = 0;
+    EXPECT_EQ(game::area3::drawUnlike(answer, [&] { return draws.at(next++); }),
+              (std::array<int, 3>{3, 1, 2}));
+    EXPECT_EQ(next, 9U);
+}
+
+TEST_F(Quarters, TheTubesMakeTheirOwnLevelsAndBothLocksJudgeWhatIsStoredWhenBuilt) {
+    addStage("area3-corridor-bedroom-zodiacPuzzle", {"tamsel"},
+             joined({indexed("liquid", 7), indexed("button", 7), indexed("tube", 7),
+                     named({"hatchOpenLights", "hatchOpenNoLights", "hatchOpenWireLights",
+                            "hatchOpenWireNoLights"})}));
+    play("goto area3-corridor-bedroom-zodiacPuzzle");
+    const std::string drawn = flag("game-stages-area3-corridor-bedroom-currentScales");
+    EXPECT_THAT(drawn, testing::MatchesRegex(R"(\[[1-7](,[1-7]){6}\])"))
+        << "made here, as the bunk room was never visited";
+    EXPECT_NE(drawn, "[5,2,7,4,1,6,2]");
+    EXPECT_EQ(flag("game-stages-area3-corridor-bedroom-zodiacPuzzle-hatchUnlocked"), "null");
+
+    play("set game-stages-area3-corridor-bedroom-currentScales [5,2,7,4,1,6,2]");
+    play("goto area3-corridor-bedroom-zodiacPuzzle");
+    EXPECT_EQ(flag("game-stages-area3-corridor-bedroom-zodiacPuzzle-hatchUnlocked"), "true");
+
+    const std::vector<Json> shapes = faceShapes();
+    addStage("area3-poolTable-puzzle-right", {"tamsel"}, shapes);
+    addStage("area3-poolTable-puzzle", {"tamsel"}, named({"closedBox", "boxOpen", "key"}));
+    play(
+        R"(set game-stages-area3-poolTable-puzzle-top-currentSequence {"triangle":"on","moon":"on","star":"on"}
+            set game-stages-area3-poolTable-puzzle-right-currentSequence {"heart":"on","square":"on"}
+            set game-stages-area3-poolTable-puzzle-bottom-currentSequence {"pentagon":"on","heart":"on","circle":"on","star":"on"}
+            set game-stages-area3-poolTable-puzzle-left-currentSequence {"triangle":"on","moon":"on","hexagon":"on"}
+            goto area3-poolTable-puzzle-right)");
+    EXPECT_EQ(flag("game-stages-area3-poolTable-puzzle-allSequencesCorrect"), "true");
+    play("wait 600\nexpect stage area3-poolTable-puzzle");
+}
+
+TEST_F(Quarters, GlowsticksWithNoCapsuleToRideInAreKeptAndSaySo) {
+    addStage("area3-pneumaticTubeF", {"capsule"},
+             joined({named({"lever", "leverDown", "capsule", "glow", "noGlow", "windowF"}),
+                     {Json{{"id", "tubeAnim"}, {"kind", "animation"}},
+                      Json{{"id", "glowsticks"}, {"kind", "animation"}},
+                      Json{{"id", "windowAnimCapsule"}, {"kind", "animation"}},
+                      Json{{"id", "windowAnimGlowsticks"}, {"kind", "animation"}}}}));
+    play("goto area3-pneumaticTubeF");
+    EXPECT_FALSE(use("glowsticks", "capsule"));
+    EXPECT_EQ(caption(), "They'd need the capsule to ride in, and it isn't here.");
+    EXPECT_FALSE(use("glowsticks", "windowF"));
+    EXPECT_THAT(caption(), testing::StartsWith("The plate out there is in the dark."));
+    play("expect item glowsticks");
 }
 
 } // namespace

@@ -22,6 +22,16 @@ protected:
         prop("tapToBegin").setVisible(isPaid);
     }
 
+    /// The token goes in, once, and the game starts when it has dropped.
+    bool payWithToken(std::string_view item) {
+        if (item != "token" || isSet(tokenInserted)) return false;
+        set(tokenInserted);
+        showCaption();
+        drop("token");
+        play("area3-tokenInsert", [] { changeStage("area3-arcadeCabinet-screen"); });
+        return true;
+    }
+
 private:
     void fade(double alpha) {
         const double next = alpha == 1 ? faded : 1;

@@ -1,5 +1,6 @@
 #include "game/stages/area3/corridor/bedroom/flags.h"
 #include "game/stages/area3/poolTable/puzzle/flags.h"
+#include "game/stages/area3/random_start.h"
 
 #include "zarn/core/core.h"
 #include "zarn/libs/random/random.h"
@@ -37,11 +38,8 @@ bool areAllFacesMatched() {
 
 Levels levelsOrNewDraw() {
     if (const auto stored = zarn->flags().get(currentScales)) return *stored;
-    Levels levels{};
-    do {
-        for (int& level : levels) level = Pondrel::random().inRange(lowestLevel, highestLevel);
-    } while (levels == zodiacLevels);
-    return levels;
+    return drawUnlike(zodiacLevels,
+                      [] { return Pondrel::random().inRange(lowestLevel, highestLevel); });
 }
 
 double liquidScale(int level, double full) {

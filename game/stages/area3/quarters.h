@@ -25,6 +25,11 @@ public:
         showSwitches(props("switch"), get(currentSequence));
     }
 
+    /// The cabinet takes its token from across the room as well as up close.
+    bool onItemUse(std::string_view item, Prop& prop, const PointerInput&) override {
+        return prop.is("arcadeCabinet") && payWithToken(item);
+    }
+
     /// Lights each switch seen from afar as the cupboard's own stands.
     static void showSwitches(const PropList& switches, const Switches& states) {
         for (Prop& lever : switches) {

@@ -19,12 +19,7 @@ public:
     }
 
     bool onItemUse(std::string_view item, Prop&, const PointerInput&) override {
-        if (item != "token" || isSet(tokenInserted)) return false;
-        set(tokenInserted);
-        showCaption();
-        drop("token");
-        play("area3-tokenInsert", [] { changeStage("area3-arcadeCabinet-screen"); });
-        return true;
+        return payWithToken(item);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "game/scripts/puzzle.h"
 #include "game/stages/area3/corridor/flags.h"
+#include "game/stages/area3/random_start.h"
 
 #include <algorithm>
 #include <array>
@@ -52,10 +53,7 @@ private:
 
     /// A fresh lock shows a muddle of symbols, and never the word itself.
     static void drawDials() {
-        std::array<int, 8> drawn{};
-        do {
-            for (int& symbol : drawn) symbol = randomInRange(1, symbolCount);
-        } while (drawn == word);
+        const auto drawn = drawUnlike(word, [] { return randomInRange(1, symbolCount); });
         for (std::size_t dial = 0; dial < dials.size(); ++dial) set(dials[dial], drawn[dial]);
     }
 
