@@ -313,7 +313,12 @@ desk = close_up(
     [*AT_DESK, show("desk light")],
     scripts=[close_up_script("area4")],
     props=[
-        thing("crossword note", "note", "Farrow's red biro. For Aune, and nobody else, I think."),
+        thing(
+            "crossword note",
+            "note",
+            '"Marit: the ringed squares open your chest. It is what I wish you, every dive. I." '
+            "Farrow's red biro.",
+        ),
         way_to("crossword", "crossword", "crossword", "lookAt", "crosswordPuzzle-crossword"),
         way_to(
             "questionPanel",
@@ -453,4 +458,5 @@ PICTURES = [
     cabinet,
     lock,
     Location("area4", "Observation Lab", room, shown=["alien"]),
+    Location("area4-crosswordPuzzle-desk", "Farrow's Desk", desk),
 ]

@@ -6,6 +6,7 @@ from pictures.patch import save_picture
 from pictures.pose import dim, show, turn
 from pictures.props import UNLIT, Animation, Cutout, Hotspot, Overlay, Prop
 from pictures.stage import OWN_SCRIPT, Stage, shared_script
+from pictures.stills import Location
 from pictures.swimmer import Swimmer
 from rooms.lab import airlock as airlock_room
 from rooms.lab.inner_door import DOOR_OPEN_DEGREES
@@ -214,4 +215,11 @@ airlock = Stage(
     ],
 )
 
-PICTURES = [panels, radar, wires, door, airlock]
+PICTURES = [
+    panels,
+    radar,
+    wires,
+    door,
+    airlock,
+    Location("area4-controlPanels", "Control Panels", panels, shown=["batteryLight"]),
+]

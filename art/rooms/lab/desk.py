@@ -34,7 +34,8 @@ def desk():
         sheet(ORIGIN, papers.crossword_note(), 0.17, FACE_UP, curl=0.02)
     with at((-0.45, 0.15, TOP)), part("question screen"):
         _question_screen()
-    camera("desk", (0.0, -0.95, TOP + 0.75), (0.02, -0.02, TOP), view_height=0.62)
+    # Wide enough that the note and the screen stay clear of the edges of a squarer screen.
+    camera("desk", (0.0, -1.07, TOP + 0.84), (0.01, -0.02, TOP), view_height=0.7)
     with part("desk light", hidden=True):
         area_light((-0.3, -0.5, TOP + 0.9), (0, 0, TOP), WARM_WHITE, 9, size=0.8)
 
