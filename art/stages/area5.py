@@ -3,7 +3,7 @@
 from pictures.haze import DAMP_AIR, DEEP_WATER, Haze
 from pictures.pose import dim, hide, show
 from pictures.props import UNLIT, Animation, Hotspot, Overlay
-from pictures.stage import OWN_SCRIPT, Stage, close_up_script
+from pictures.stage import OWN_SCRIPT, Stage, shared_script
 from pictures.stills import Location
 from rooms.reef.room import reef
 from rooms.ship.room import BREATHS, IRIS_RINGS, OSSEL_ROAD, ship
@@ -23,7 +23,8 @@ mid = Stage(
     "plates",
     haze=DEEP_WATER,
     samples=20,
-    scripts=[close_up_script("area4-airlock")],
+    # Out in the sea, but the first place of the reef.
+    scripts=[shared_script("closeUp", area="area5", back="area4-airlock")],
     props=[
         thing("plates", "plates", "Not rock. Smooth, overlapping, and very slightly warm."),
         thing(

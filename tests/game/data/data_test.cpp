@@ -2,6 +2,7 @@
 #include "tests/game/data/awaited.h"
 #include "tests/game/data/references.h"
 #include "zarn/core/core.h"
+#include "zarn/locations/locations.h"
 #include "zarn/theatre/theatre.h"
 
 #include <fmt/core.h>
@@ -58,15 +59,24 @@ std::vector<std::string> missingOnceRun(const std::set<std::string>& reported) {
 }
 
 // Scripts also ask for props, sounds and pictures by names that no reading of the data would find.
-TEST(GameData, EveryStageRunsWithNothingMissing) {
+// Each stage also has to put the player in the area of its folder, or the map offers the wrong
+// places from it.
+TEST(GameData, EveryStageRunsWithNothingMissingInTheAreaOfItsFolder) {
     TestGame game;
+    std::vector<std::string> misplaced;
     for (const std::string& folder : stageFolders()) {
         const std::string_view root = adventure::StageFolder::gameStages;
         if (!folder.starts_with(root)) continue;
-        game.play("goto " + zarn->theatre().getStageName(folder.substr(root.size())));
+        const std::string stage = zarn->theatre().getStageName(folder.substr(root.size()));
+        game.play("goto " + stage);
         game.wait(250ms);
+        const std::string area = stage.substr(0, stage.find('-'));
+        if (area.starts_with("area") && zarn->locations().getAreaID() != area) {
+            misplaced.push_back(stage + " in " + zarn->locations().getAreaID().value_or("none"));
+        }
     }
     EXPECT_THAT(missingOnceRun(game.engine().diagnostics().missing()), testing::IsEmpty());
+    EXPECT_THAT(misplaced, testing::IsEmpty());
     EXPECT_EQ(game.engine().diagnostics().errorCount(), 0);
 }
 
