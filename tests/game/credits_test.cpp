@@ -47,6 +47,32 @@ TEST_F(Credits, EachRunOfACategoryHasOneHeadingAndAMissingTitleFallsBackToTheCat
                                      "Thanks for playing!"));
 }
 
+TEST_F(Credits, EachLineSitsUnderTheLastAndAnEntryWithNoNameLeavesNoGap) {
+    roll(R"({"items": [
+        {"category": "a", "title": "Heading", "name": "one"},
+        {"category": "a", "title": "Heading"},
+        {"category": "a", "name": "two"},
+        {"category": "b", "title": "Bare"},
+        {"category": "c", "title": "Last", "name": "three"}]})");
+    std::vector<std::pair<std::string, engine::Bounds>> lines;
+    for (const auto& text : engine().display().visibleTexts()) {
+        if (text->text() != "Saving game...")
+            lines.emplace_back(text->text(), text->contentBounds());
+    }
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2].first, "two");
+    EXPECT_EQ(lines[3].first, "Bare");
+    for (std::size_t below = 1; below + 1 < lines.size(); ++below) {
+        SCOPED_TRACE(lines[below].first);
+        const double gap = lines[below].second.yMin - lines[below - 1].second.yMax;
+        EXPECT_GE(gap, -0.01) << "no line overlaps the one above it";
+        EXPECT_LT(gap, 4) << "and none leaves a blank line under it";
+    }
+    EXPECT_GT(lines.back().second.yMin - lines[5].second.yMax,
+              engine().display().screen().contentHeight() - 1)
+        << "a screenful of black before the thanks";
+}
+
 TEST_F(Credits, WithoutAFileOnlyTheThanksRolls) {
     roll(std::nullopt);
     EXPECT_THAT(texts(), ElementsAre("Thanks for playing!"));

@@ -57,29 +57,36 @@ void Roll::onBuild() {
 }
 
 void Roll::layOut() {
+    // Each text is centred on the height of the roll so far, so each sits just under the last.
     double size = headingSize;
     for (const auto& [title, names] : CreditsList::read().sections) {
-        // A blank line between runs, and the heading right over its first name.
-        addLine(title, headingSize, zarn->modeColour(headingColour), _end > 0 ? nameSize : 0);
+        const engine::Text& heading =
+            addLine(title, headingSize, zarn->modeColour(headingColour), _roll->contentHeight());
+        size = headingSize;
+        // Its first name hangs right under it.
+        std::optional<double> at = heading.y + heading.height();
         for (const std::string& name : names) {
-            addLine(name, nameSize, zarn->modeColour(engine::white));
+            // An entry with no name adds nothing: not even a gap.
+            if (name.empty()) continue;
+            addLine(name, nameSize, zarn->modeColour(engine::white),
+                    std::exchange(at, std::nullopt).value_or(_roll->contentHeight()));
             size = nameSize;
         }
     }
     // A screenful of black before the last word.
     addLine("|Thanks for playing!|", size, zarn->modeColour(engine::white),
-            screen().contentHeight());
+            _roll->contentHeight() + screen().contentHeight());
 }
 
-void Roll::addLine(const std::string& text, double size, Rgba colour, double gap) {
+const engine::Text& Roll::addLine(const std::string& text, double size, Rgba colour, double y) {
     auto line = display().newText(_roll, {.text = text,
                                           .font = zarn->fonts().get("chapter-caption"),
                                           .fontSize = size,
                                           .width = screen().contentWidth(),
                                           .align = engine::Align::Centre,
                                           .colour = colour});
-    line->y = _end + gap + line->height() / 2;
-    _end = line->y + line->height() / 2;
+    line->y = y;
+    return *line;
 }
 
 void Roll::onUpdate(double dt) {

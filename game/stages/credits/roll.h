@@ -14,8 +14,8 @@ public:
 
 private:
     void layOut();
-    /// Adds a line under the last, `gap` lower.
-    void addLine(const std::string& text, double size, Rgba colour, double gap = 0);
+    /// Adds a line to the roll, centred at `y` from the roll's origin.
+    const engine::Text& addLine(const std::string& text, double size, Rgba colour, double y);
     void keepOverlaysAway();
     void scroll(double dt);
     void finish();
@@ -23,8 +23,6 @@ private:
 
     Owned<engine::Shape> _black;
     Owned<engine::Group> _roll;
-    /// The bottom of the last line, from the top of the roll.
-    double _end = 0;
     bool _isScrolling = false;
     bool _isResetting = false;
 };
