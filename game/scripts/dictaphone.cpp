@@ -129,6 +129,12 @@ void Dictaphone::stopMessage(const PlayProps& shown) {
     }
 }
 
+void Dictaphone::letPlayOut() {
+    if (!std::exchange(_isPlaying, false)) return;
+    _tape.cancelAll();
+    _captions.cancel(stage(), sound());
+}
+
 /// False when no tape was running.
 bool Dictaphone::haltTape() {
     if (!std::exchange(_isPlaying, false)) return false;

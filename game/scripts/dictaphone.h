@@ -22,6 +22,9 @@ public:
     /// By default, the recording that was played last.
     void playMessage(std::optional<int> recording = {}, const PlayProps& shown = keyAndLamp());
     void stopMessage(const PlayProps& shown = keyAndLamp());
+    /// Leaves the tape to run to its end after this stage has gone, without its captions, its
+    /// bars or its hold on the player: the last tape plays on into the credits.
+    void letPlayOut();
 
     void onBuild() override;
     void onPropHighlight(Prop& prop, Point point) override;

@@ -69,7 +69,10 @@ TEST_F(Charger, TheEndingRunsOnceOnTheClockWithThePlayerLockedOutThroughout) {
     wait(600ms);
     EXPECT_EQ(stageName(), "credits");
     EXPECT_FALSE(areBarsIn()) << "the letterbox goes with the charger";
-    EXPECT_FALSE(isPlaying(lastTape) || isPlaying("area4-shipPowerUp"));
+    EXPECT_TRUE(isPlaying(lastTape)) << "the tape plays out over the credits";
+    EXPECT_FALSE(isPlaying("area4-shipPowerUp"));
+    EXPECT_TRUE(waitUntil([] { return !isPlaying(lastTape); }, 3s));
+    EXPECT_EQ(stageName(), "credits");
 }
 
 TEST_F(Charger, TheMusicComesBackHoweverTheEndingIsLeft) {

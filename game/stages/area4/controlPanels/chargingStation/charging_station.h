@@ -111,6 +111,8 @@ private:
         restoreMusic();
         zarn->messages().stop();
         stopSound("area4-shipPowerUp");
+        // The tape's last breaths are heard over the credits' title.
+        script<Dictaphone>().letPlayOut();
         changeStage("credits");
     }
 
