@@ -86,6 +86,10 @@ void goBack() {
 }
 
 void actOnShortcut(std::string_view action) {
+    // A question, over the menu or over play, waits for its answer: neither the menu nor the
+    // stage under it may go from beneath it.
+    const bool isAsking = zarn->frontend().getCurrentPopupName().has_value();
+    if (isAsking && (action == "goToPreviousStage" || action == "toggleMainMenu")) return;
     // On a page of the menu both of these go back to the main menu, rather than into play: the
     // cancel action keeps a key of its own, as it leaves the settings without writing them.
     if (action == "goToPreviousStage") {

@@ -69,6 +69,26 @@ TEST_F(MenusTest, EscapeAndBackspaceLeaveAPageForTheMainMenuRatherThanForPlay) {
     EXPECT_FALSE(zarn->frontend().isOpen()) << "on the main menu it still starts the game";
 }
 
+TEST_F(MenusTest, AQuestionOverTheMenuWaitsForItsAnswer) {
+    const std::pair<const char*, const char*> questions[] = {
+        {"click text:\"Settings\"\nwait 300\nclick text:\"Default\"", "settings"},
+        {"click text:\"Exit\"", "mainMenu"},
+    };
+    for (const auto& [asking, page] : questions) {
+        game.play(fmt::format("{}\nwait 300", asking));
+        ASSERT_TRUE(popup().has_value()) << asking;
+        for (const char* key : {"escape", "deleteBack"}) {
+            game.play(fmt::format("key {}\nwait 300", key));
+            EXPECT_TRUE(popup().has_value()) << asking << ", " << key;
+            EXPECT_EQ(screen(), page) << asking << ", " << key;
+        }
+        game.play("click text:\"No\"\nwait 300");
+        EXPECT_EQ(popup(), std::nullopt);
+        EXPECT_EQ(screen(), page);
+        if (screen() != "mainMenu") game.play("key escape\nwait 300");
+    }
+}
+
 /// Moves the menu's focus with the pad alone until it is on the element, wherever it starts.
 void focusWithPad(test::TestGame& game, std::string_view id) {
     const auto focus = [] {

@@ -60,6 +60,7 @@ TEST(Chapters, ANewGameOpensAsTheConfigurationSays) {
              {prologue, R"({"firstStage": "hall"})", std::string(Chapters::cardStageID)}}) {
         FixtureGame game({.resources = {{"game/config/chapters.cfg", each.chapters},
                                         {"game/config/theatre.cfg", each.theatre}}});
+        game.declineFullScreen();
         game.play("key escape\nexpect stage " + each.opening);
         if (each.opening != Chapters::cardStageID) continue;
         EXPECT_EQ(cardText("title").getText(), "Prologue");

@@ -1,6 +1,7 @@
 #include "tests/zarn/theatre/fixture_game.h"
 
 #include "engine/display/display.h"
+#include "zarn/frontend/frontend.h"
 #include "zarn/props/prop_script.h"
 #include "zarn/stage/script_registry.h"
 
@@ -173,6 +174,12 @@ std::string FixtureGame::at(double x, double y) {
 Rgba FixtureGame::colourAt(double x, double y) {
     const Point pixel = pixelAt(x, y);
     return display().screenshot().pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+void FixtureGame::declineFullScreen() {
+    if (adventure::zarn->frontend().getCurrentPopupName() == "enableFullscreen") {
+        play("click text:\"No\"");
+    }
 }
 
 } // namespace test

@@ -40,6 +40,9 @@ public:
     static std::string at(double x, double y);
     /// What is drawn at such an offset.
     engine::Rgba colourAt(double x, double y);
+    /// Answers the offer of full screen, which the menu makes as it first opens in a slot and
+    /// which keeps Escape from leaving the menu until it is answered.
+    void declineFullScreen();
 };
 
 } // namespace test

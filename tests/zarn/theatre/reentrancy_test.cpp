@@ -70,7 +70,11 @@ const std::vector<Step> steps{
      },
      {"letter press seal", "letter release seal", "letter destroy", "hall destroy", "hall build",
       "hall postBuild"}},
-    {[](FixtureGame& game) { game.play("key escape\nkey escape"); },
+    {[](FixtureGame& game) {
+         game.play("key escape");
+         game.declineFullScreen();
+         game.play("key escape");
+     },
      {"hall destroy", "knob:Made", "hall build", "hall arrive", "knob:Placed"}},
     {[](FixtureGame& game) { game.play("goto vault\nkey deleteBack"); }, {"vault back"}},
     {[](FixtureGame&) { zarn->theatre().useItemAtPosition("scissors", {}); }, {"hall use blank"}},
