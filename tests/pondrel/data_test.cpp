@@ -121,8 +121,10 @@ TEST_F(DataTest, AFailedSaveEndsItsSequenceAndSaysWhy) {
         const bool hasStarted = event.phase == ContainerEvent::Phase::Started;
         heard.push_back(hasStarted ? "started" : fmt::format("ended: {}", event.failure));
     });
+    // The file goes first into a journal, and from there into its place; a failure to write the
+    // journal is a failure to save.
     files().shouldFail = [](const engine::FilePath& path, engine::WriteStep step) {
-        return path.name == "slot1.pondrelData" && step == engine::WriteStep::Flush;
+        return path.name == "slot1.journal" && step == engine::WriteStep::Flush;
     };
     EXPECT_FALSE(slot().save());
     files().shouldFail = nullptr;

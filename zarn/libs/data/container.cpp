@@ -234,14 +234,25 @@ bool Container::takeBoxes(std::string_view contents) {
 }
 
 bool Container::save() {
-    return save([this](std::string_view text) { return _file.write(text); });
+    // Through a set of its own, so that a save of several files that is not finished yet can never
+    // later overwrite what is written now.
+    return save([this](std::string_view text, std::string& failure) {
+        SaveSet alone(_name);
+        const bool isSaved = alone.add(_file, std::string(text)) && alone.write();
+        failure = alone.failure();
+        return isSaved;
+    });
 }
 
 bool Container::save(SaveSet& set) {
-    return save([&](std::string_view text) { return set.add(_file, std::string(text)); });
+    return save([&](std::string_view text, std::string& failure) {
+        const bool isAdded = set.add(_file, std::string(text));
+        failure = set.failure();
+        return isAdded;
+    });
 }
 
-bool Container::save(const std::function<bool(std::string_view)>& write) {
+bool Container::save(const Write& write) {
     if (_isSaving) return false;
     if (!_isLoaded) {
         _log.write("save", "Data could not be saved");
@@ -249,19 +260,20 @@ bool Container::save(const std::function<bool(std::string_view)>& write) {
     }
     ContainerEvent event;
     bool isSaved = false;
+    std::string failure;
     {
         const Raised saving(_isSaving);
         event = announceStart(Name::Save);
         Json records = Json::object();
         for (const auto& [name, box] : _boxes) records[name] = box->record();
         const std::string text = json::write(records);
-        isSaved = write(_params.plaintext ? text : b64Encode(text));
+        isSaved = write(_params.plaintext ? text : b64Encode(text), failure);
     }
     // The file is replaced whole or not at all, so whether it could be written is known only once
     // the sequence has begun; a failed save ends it too, and says why.
-    if (!isSaved) event.failure = _file.failure();
+    if (!isSaved) event.failure = failure;
     announceEnd(event);
-    _log.write("save", isSaved ? "Data saved." : "Data could not be saved - " + _file.failure());
+    _log.write("save", isSaved ? "Data saved." : "Data could not be saved - " + failure);
     return isSaved;
 }
 

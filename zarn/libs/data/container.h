@@ -148,7 +148,9 @@ private:
     Box& boxFor(BoxName name);
     const Box* find(BoxName name) const;
     bool takeBoxes(std::string_view contents);
-    bool save(const std::function<bool(std::string_view)>& write);
+    /// Writes the text, or puts it into a set; on failure, says why.
+    using Write = std::function<bool(std::string_view text, std::string& failure)>;
+    bool save(const Write& write);
     void autosave();
     void turn(bool& option, bool isOn, std::string_view operation, std::string_view subject);
     ContainerEvent announceStart(ContainerEvent::Name name);

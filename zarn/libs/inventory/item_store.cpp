@@ -104,7 +104,9 @@ bool ItemStore::importItems(std::string_view text) {
 }
 
 bool ItemStore::save() {
-    return _file.write(exportItems());
+    // As a set of one file, for the reason that the data containers give.
+    SaveSet alone(_name);
+    return alone.add(_file, exportItems()) && alone.write();
 }
 
 bool ItemStore::save(SaveSet& set) {
