@@ -25,6 +25,7 @@
 #include "zarn/theatre/theatre.h"
 
 #include <charconv>
+#include <set>
 
 namespace adventure {
 namespace {
@@ -34,6 +35,14 @@ using Kind = ZarnEvent::Kind;
 constexpr auto base64 = Pondrel::Settings::Encoding::Base64;
 constexpr double defaultAutosaveMinutes = 10;
 const engine::FilePath currentSlotFile{"currentSlot.dat", engine::Root::Documents};
+
+/// The files of saves that could not be read, which are kept under names of their own.
+std::set<std::string> damagedFiles() {
+    auto names = Pondrel::files().list({"", engine::Root::Documents});
+    std::erase_if(
+        names, [](const std::string& name) { return name.find(".damaged") == std::string::npos; });
+    return {names.begin(), names.end()};
+}
 
 int validSlot(int slot) {
     return slot >= 1 && slot <= Core::slotCount ? slot : 1;
@@ -75,9 +84,12 @@ void SaveSlots::load(int slot, bool openMenu) {
     save();
 
     _current = validSlot(slot);
+    const auto damagedBefore = damagedFiles();
     Pondrel::SaveSet::finish(Slot(*_current).name);
     zarn->flags().load(*_current);
     tellObjectsOfSlot();
+    // The player would otherwise find an empty slot and think the game lost.
+    if (damagedFiles() != damagedBefore) _label.showUnreadable();
 
     zarn->frontend().close(/*keepStageHidden=*/true);
     zarn->frontend().toggle(openMenu);

@@ -21,6 +21,7 @@ SavingLabel::SavingLabel() {
 }
 
 void SavingLabel::showSaving() {
+    if (_isWarningOfUnreadable) return;
     show({.text = "|Saving game...|", .fontSize = 8, .width = 100, .colour = Rgba::grey(1, 0.75)},
          1s);
 }
@@ -32,7 +33,19 @@ void SavingLabel::showFailure() {
          6s);
 }
 
+void SavingLabel::showUnreadable() {
+    show({.text =
+              "|A save could not be read, so its slot starts afresh. The file is kept beside the "
+              "others, its name ending in .damaged.|",
+          .fontSize = 10,
+          .width = 300,
+          .colour = warningColour},
+         8s);
+    _isWarningOfUnreadable = true;
+}
+
 void SavingLabel::show(engine::TextOptions look, Duration time) {
+    _isWarningOfUnreadable = false;
     const auto& screen = display().screen();
     look.font = Pondrel::fonts().get("vorlix");
     const double clearance = clearanceInButtons * Pondrel::settings().number("hudButtonSize");
@@ -42,7 +55,10 @@ void SavingLabel::show(engine::TextOptions look, Duration time) {
     _label->setAnchor(0, 1);
 
     _hideTimer.cancelAll();
-    platform().timers().performWithDelay(_hideTimer, time, [this] { _label.reset(); });
+    platform().timers().performWithDelay(_hideTimer, time, [this] {
+        _label.reset();
+        _isWarningOfUnreadable = false;
+    });
 }
 
 void SavingLabel::onZarn(const ZarnEvent& event) {

@@ -10,8 +10,10 @@ class SavingLabel {
 public:
     SavingLabel();
 
+    /// Waits while the warning of a save that could not be read is up.
     void showSaving();
     void showFailure();
+    void showUnreadable();
     void toFront() { _label->toFront(); }
 
 private:
@@ -21,6 +23,7 @@ private:
     Owned<engine::Text> _label;
     Owner _owner;
     Owner _hideTimer;
+    bool _isWarningOfUnreadable = false;
 };
 
 } // namespace adventure

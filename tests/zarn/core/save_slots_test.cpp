@@ -68,6 +68,24 @@ TEST_F(SaveSlotsTest, TellsThePlayerWhetherTheSaveWorked) {
     EXPECT_TRUE(isOnScreen("The game could not be saved"));
 }
 
+TEST_F(SaveSlotsTest, ASaveThatCannotBeReadIsKeptAndThePlayerIsTold) {
+    zarn->flags().set(progress, 1);
+    ASSERT_TRUE(zarn->save());
+    EXPECT_FALSE(isOnScreen("A save could not be read"));
+    // Damaged while the game was not running: the save as it quits does not reach the disk.
+    Pondrel::files().shouldFail = [](const auto&, auto) { return true; };
+    game.documents.write("slot1.pondrelData", "%% not a save");
+    game.restart();
+
+    EXPECT_FALSE(zarn->flags().get(progress));
+    EXPECT_TRUE(isOnScreen("A save could not be read"));
+    EXPECT_EQ(game.documents.read("slot1.pondrelData.damaged"), "%% not a save");
+    game.wait(10s);
+    EXPECT_FALSE(isOnScreen("A save could not be read"));
+    ASSERT_TRUE(zarn->save());
+    EXPECT_TRUE(isOnScreen("Saving game..."));
+}
+
 TEST_F(SaveSlotsTest, AutosavesOnceTheIntervalHasPassed) {
     Pondrel::settings().set("autosaveEnabled", true);
     Pondrel::settings().set("autosaveFrequency", 1);
