@@ -2,12 +2,13 @@
 
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, move, show, turn
-from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Prop
+from pictures.props import UNLIT, Animation, Cutout, Hotspot, Overlay, Prop
 from pictures.stage import OWN_SCRIPT, Stage, close_up_script, shared_script
 from pictures.stills import Location, Solution
 from rooms.quarters.cupboard import FOODS
 from rooms.quarters.pool import CUSHIONS, FACE_DIAMONDS, FACES, SHAPES, slide_of
 from rooms.quarters.room import SWITCH_THROW_DEGREES, SWITCHES, quarters
+from rooms.quarters.window_f import PASSING, PLAN, lit_columns
 from stages.common import (
     CLOSE_UP_SAMPLES,
     Area,
@@ -15,6 +16,7 @@ from stages.common import (
     dictaphone_props,
     dictaphone_stage,
     thing,
+    tube_station_props,
     tube_station_stage,
 )
 
@@ -100,7 +102,8 @@ room = Stage(
             "monitor",
             "A little television, turned to face the room. Nobody's watching it.",
         ),
-        way_to("poolTable", "pool table", "pool table", "lookAt", "poolTable"),
+        way_to("poolTable", ["pool table", "pool box"], "pool table", "lookAt", "poolTable"),
+        way_to("windowF", "window F", "window F", "lookAt", "pneumaticTubeF"),
         Hotspot("ladder", "ladder", name="ladder", verb="climbUp", stage="area1"),
     ],
 )
@@ -390,6 +393,49 @@ cupboard_open = close_up(
 
 tube_e = tube_station_stage("area3-pneumaticTubeE", quarters, "station e", GALLEY_CLOSE_UP)
 
+
+def _passing(*contents, lights_plan=False):
+    """The capsule going by window F, right to left: the first and last frames are the empty
+    window, so that a station built afresh shows nothing passing. Glowsticks leave the paint
+    glowing behind them, and the whole plan once they have gone."""
+    frames = [[]]
+    for x in PASSING:
+        lit = [show(f"plan column {n}") for n in lit_columns(x)] if lights_plan else []
+        if lights_plan and x < 0:
+            lit.append(show("plan frame"))
+        frames.append([show("window capsule"), *contents, move("window capsule", x=x), *lit])
+    everything = [show("plan frame"), *(show(f"plan column {n}") for n in range(1, 7))]
+    frames.append(everything if lights_plan else [])
+    return frames
+
+
+tube_f = Stage(
+    "area3-pneumaticTubeF",
+    quarters,
+    "station f window",
+    setting=[*CLOSE_UP, dim("corridor light", 0), show("station f light")],
+    scripts=[OWN_SCRIPT, shared_script("capsule")],
+    samples=CLOSE_UP_SAMPLES,
+    props=[
+        way_to("corridor", "corridor mouth", "corridor", "walkThrough", "corridor"),
+        thing(
+            "window F",
+            "window F",
+            "A window onto the tube to E, and a black plate beyond it. Dark as a pocket.",
+            id="windowF",
+        ),
+        *tube_station_props("station f"),
+        Animation("windowAnimCapsule", _passing(), ticks=5, reach=10),
+        Animation(
+            "windowAnimGlowsticks",
+            _passing(show("window glowsticks"), lights_plan=True),
+            ticks=5,
+            reach=10,
+            plan=["-".join(row) for row in PLAN],
+        ),
+    ],
+)
+
 galley_tape = dictaphone_stage(
     "area3-kitchen-dictaphone",
     quarters,
@@ -413,6 +459,7 @@ PICTURES = [
     cupboard,
     cupboard_open,
     tube_e,
+    tube_f,
     galley_tape,
     monitor,
     Location("area3", "Quarters", room, shown=["insertCoin"]),

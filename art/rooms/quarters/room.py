@@ -21,12 +21,13 @@ from kit.materials import (
     Plain,
 )
 from kit.pipework import hanging_cable
-from kit.pneumatic import TUBE_RADIUS, tube_station
+from kit.pneumatic import tube_station
 from kit.scene import add, area_light, at, camera, part, point_light, shadowless, spot_light
 from kit.shapes import ball, box, box_mesh, cylinder, ring, slab, tube
 from rooms.quarters.cupboard import SWITCH_THROW_DEGREES, SWITCHES, cupboard
 from rooms.quarters.mess import arcade_cabinet, dining_table
 from rooms.quarters.pool import pool_table
+from rooms.quarters.window_f import WINDOW, WINDOW_X, WINDOW_Z, window_camera, window_f
 from rooms.quarters.palette import BULB_GLASS, BULBS, FRAMING, LINOLEUM, PLATING
 
 COMPARTMENT = Compartment(8, 6, 2.8, 0.5, PLATING, FRAMING)
@@ -36,12 +37,14 @@ GALLEY_X, MOUTH_X = -1.55, 1.25
 #: The corridor runs a little to the right of its mouth, so that both of its doors show.
 _CORRIDOR_SHIFT = 0.3
 _TILE = 0.3
+_STATION_F_X = 2.62
 
 
 def quarters():
     openings = [
         GALLEY.outline(0.02) + (GALLEY_X, GALLEY.height / 2),
         MOUTH.outline(0.02) + (MOUTH_X, MOUTH.height / 2),
+        WINDOW.outline(0.02) + (WINDOW_X, WINDOW_Z),
     ]
     COMPARTMENT.shell(openings, ribs=(0.06, 2.0, 4.0))
     _floor()
@@ -57,10 +60,11 @@ def quarters():
         _corridor()
     with at((-2.62, 0, 1.32)):
         tube_station("station e", "E", rise=1.5, drop=1.32)
-    with at((2.62, 0, 1.32)):
+    with at((_STATION_F_X, 0, 1.32)):
         tube_station("station f", "F", rise=1.5, drop=1.32)
-    with at((3.3, 0, 0)):
-        _glass_run()
+    with at((WINDOW_X, 0, WINDOW_Z)):
+        window_f()
+        window_camera(_STATION_F_X)
     with at((-0.3, -0.72, 0)):
         arcade_cabinet()
     with at((-1.35, -2.3, 0)):
@@ -108,13 +112,26 @@ def _galley():
             _counter(width)
             with at((0, 0, 1.55)):
                 cupboard()
-    for x, hook in zip((-0.95, -0.75, 0.8, 1.0), (0.16, 0.12, 0.14, 0.11)):
-        cylinder((x, depth - 0.02, 1.3 - hook), hook, 0.05, COPPER, sides=24)
-    camera("galley", (0.15, -0.9, 1.75), (0, depth, 1.35), view_height=1.8)
+    for side in (-1, 1):
+        box((side * 0.88, depth - 0.03, 1.42), (0.5, 0.02, 0.02), STEEL, 0.004)
+    for x, size in zip((-1.02, -0.76, 0.76, 1.0), (0.15, 0.12, 0.13, 0.11)):
+        with at((x, depth - 0.06, 1.42)):
+            _hung_pan(size)
+    camera("galley", (0.15, -0.9, 1.85), (0, depth, 1.5), view_height=1.8)
     with part("galley close light", hidden=True):
         area_light((0.5, 0.3, 2.2), (0, depth, 1.2), WARM_WHITE, 30, size=0.9)
     with part("galley light"):
         point_light((0, depth * 0.45, 2.25), WARM_WHITE, 45, radius=0.12, halo=0.3)
+
+
+def _hung_pan(radius):
+    """A copper pan hung by its handle from a hook on the rail, its inside to the room."""
+    tube([(0, 0.03, 0), (0, 0, 0), (0, 0, -0.03)], 0.004, STEEL, bend=0.01)
+    handle = 0.06 + radius * 0.6
+    tube([(0, 0, -0.02), (0, 0, -0.03 - handle)], 0.01, IRON, bend=0)
+    centre = -0.03 - handle - radius
+    cylinder((0, 0.01, centre), radius, 0.05, COPPER, sides=32)
+    cylinder((0, -0.0175, centre), radius * 0.9, 0.002, Plain((0.3, 0.12, 0.05), 0.35), sides=32)
 
 
 def _counter(width):
@@ -160,15 +177,6 @@ def _corridor():
             ring((0, 0.1, 0.14), 0.07, 0.015, RED_PAINT, FACE_UP)
     with part("corridor light"):
         point_light((0, length * 0.6, 2.2), WARM_WHITE, 40, radius=0.12, halo=0.3)
-
-
-def _glass_run():
-    """A length of glass tube, and a dark oblong window beside the station."""
-    with shadowless():
-        tube([(0, -0.12, 0), (0, -0.12, 2.8)], TUBE_RADIUS, Glass((0.8, 0.92, 0.9), 0.1))
-    with at((0.35, 0, 1.4)):
-        box((0, -0.02, 0), (0.34, 0.04, 0.7), IRON, 0.02)
-        box((0, -0.045, 0), (0.26, 0.01, 0.6), Plain((0.005, 0.015, 0.03), 0.1))
 
 
 def _ladder():
