@@ -1,5 +1,6 @@
 #include "game/scripts/dictaphone.h"
 
+#include "engine/input/input.h"
 #include "game/scripts/lamps.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/libs/device/device.h"
@@ -85,9 +86,12 @@ void Dictaphone::answer(Part part) {
     if (!answer || _isPlaying) return;
     if (answer->caption) return say(answer->caption);
     playMessage(_chosen);
-    // Only a tape that the player started can be stopped.
+    // Only a tape that the player started can be stopped. A finger makes no button press.
     _isStoppable = true;
     _bars->label(translate(howToStop()));
+    platform().input().touch.listen(_lock, [this](const engine::TouchEvent& touch) {
+        if (touch.phase == engine::TouchEvent::Phase::Began) stopMessage();
+    });
 }
 
 // These come while the player is locked out. The lock ends with the stage that is left.
