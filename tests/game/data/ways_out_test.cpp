@@ -1,5 +1,6 @@
 #include "tests/driver/test_game.h"
 #include "tests/game/data/references.h"
+#include "zarn/config.h"
 #include "zarn/core/core.h"
 #include "zarn/hud/hud.h"
 #include "zarn/locations/locations.h"
@@ -9,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,12 @@ bool hasWayOut(const adventure::Stage& stage) {
     return !map.disabled() && map.countAvailable() > 1;
 }
 
+// And every verb that a prop shows there, whether its data or its script gives it, has its phrase.
 TEST(GameData, EveryStageCanBeLeftByPlaying) {
     TestGame game;
+    const engine::Json verbs = adventure::readConfig("verbs");
     std::vector<std::string> stuck;
+    std::set<std::string> unknownVerbs;
     for (const std::string& folder : stageFolders()) {
         const std::string_view root = adventure::StageFolder::gameStages;
         if (!folder.starts_with(root)) continue;
@@ -42,9 +47,16 @@ TEST(GameData, EveryStageCanBeLeftByPlaying) {
         if (name.starts_with("frontend-") || zarn->hud().shouldBeHiddenInStage(name)) continue;
         game.play("goto " + name + "\nwait 250");
         const adventure::Stage* stage = zarn->theatre().getCurrentStage();
-        if (stage && !hasWayOut(*stage)) stuck.push_back(name);
+        if (!stage) continue;
+        if (!hasWayOut(*stage)) stuck.push_back(name);
+        for (const auto& prop : stage->getProps()) {
+            if (!prop.getVerb().empty() && !verbs.contains(prop.getVerb())) {
+                unknownVerbs.insert(prop.getVerb() + " in " + name);
+            }
+        }
     }
     EXPECT_THAT(stuck, testing::IsEmpty());
+    EXPECT_THAT(unknownVerbs, testing::IsEmpty());
 }
 
 } // namespace
