@@ -161,7 +161,7 @@ void Dictaphone::endLock() {
 
 std::string_view Dictaphone::howToStop() {
     if (Pondrel::device().isMobile()) return "|Tap to stop the tape.|";
-    if (Pondrel::device().isConsole()) return "|Press A to stop the tape, or Back to leave.|";
+    if (Pondrel::device().isConsole()) return "|Press A to stop the tape.|";
     return "|Click to stop the tape, or Back to leave.|";
 }
 
