@@ -64,6 +64,8 @@ def walls():
     """What both views have: the things on the walls, which the scripts lead to."""
     return [
         Overlay("chain", [show("chain")], reach=10),
+        Overlay("cabinetOpen", KEY_BOX_OPEN, reach=14),
+        Overlay("panelOpen", STORES_OPEN, reach=14),
         Overlay("capsule", [show("station b capsule")], reach=8),
         Overlay("glowsticks", [show("station b capsule"), show("station b glowsticks")], reach=8),
         Overlay("glow", [show("station b lamp")], reach=12),
@@ -107,6 +109,7 @@ room = Stage(
             verb="lookIn",
             stage="area1-corridor-open",
         ),
+        Overlay("nicheTape", [show("niche tape")], over=DOOR_OPEN, reach=4),
         *(
             Overlay("rune", [show(f"wall rune {n} lit")], reach=6, visual=UNLIT, index=n)
             for n in range(1, 16)
@@ -115,8 +118,9 @@ room = Stage(
         *(Overlay("piece", [show(f"piece {slot}")], reach=2, index=slot) for slot in SLOTS),
         *walls(),
         thing("wall runes", "runes", "Fifteen runes. Somebody here took the sagas too seriously."),
-        way_to("keypad", "keypad", "rune keypad", "use", "corridor-keypad"),
+        # The leaf runs behind the keypad, so the keypad goes in front to take its clicks.
         Hotspot("door", "door leaf", name="door", verb="open"),
+        way_to("keypad", "keypad", "rune keypad", "use", "corridor-keypad"),
     ],
 )
 
@@ -219,7 +223,9 @@ open_box = close_up(
     [*_CABINET, *KEY_BOX_OPEN],
     [
         thing(
-            "key box plate", "plate", "Each day's keys under its day. So somewhere, there's a rota."
+            "key box plate",
+            "plate",
+            "Each day's keys under its day, and the rounds in the wardroom.",
         ),
         *(
             Hotspot("sign", f"sign {day}", name=day.title(), description="Keys for the day.")

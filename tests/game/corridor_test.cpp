@@ -111,6 +111,25 @@ TEST_F(Corridor, TheCardOnTheWindowShowsAGapForEveryPunchedSlot) {
     EXPECT_TRUE(isShown("card"));
 }
 
+TEST_F(Corridor, BothViewsShowWhatHasBeenOpenedAndTaken) {
+    for (const char* view : {"area1-corridor", "area1-corridorReverse"}) {
+        play(fmt::format("goto {}", view));
+        EXPECT_TRUE(isShown("chain") && !isShown("cabinetOpen") && !isShown("panelOpen")) << view;
+    }
+    play("set game-stages-area1-corridor-keyBox-chainRemoved true\n"
+         "set game-stages-area1-corridor-gridPuzzle-gridUnlocked true\n"
+         "set game-stages-area1-corridor-doorUnlocked true");
+    for (const char* view : {"area1-corridor", "area1-corridorReverse"}) {
+        play(fmt::format("goto {}", view));
+        EXPECT_TRUE(!isShown("chain") && isShown("cabinetOpen") && isShown("panelOpen")) << view;
+    }
+    play("goto area1-corridor");
+    EXPECT_TRUE(isShown("nicheTape"));
+    play("give vhsTape\ngoto area1-corridor");
+    EXPECT_FALSE(isShown("nicheTape")) << "the niche is empty once its tape is taken";
+    EXPECT_TRUE(isShown("open"));
+}
+
 TEST_F(Corridor, TheChainRattlesUntilTheBoltCuttersCutIt) {
     play("goto area1-corridor\nclick prop:cabinet\nsettle\nexpect stage "
          "area1-corridor-keyBox-locked");

@@ -78,7 +78,7 @@ def _niche():
         box((0, 0.045, 0.087), (0.26, 0.09, 0.006), IRON)
         for side in (-1, 1):
             box((side * 0.127, 0.045, 0), (0.006, 0.09, 0.18), IRON)
-        with part("niche tape"):
+        with part("niche tape", hidden=True):
             with at((0, 0.05, -0.034)):
                 vhs_tape(written("tapeLabel")["lines"][0])
         with part("niche light", hidden=True):

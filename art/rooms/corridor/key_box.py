@@ -76,7 +76,7 @@ def _board():
             with at((x, -0.002, z)), part(f"hook {index}"):
                 cylinder(ORIGIN, 0.013, 0.003, BRASS, (90, 0, 0))
                 tube([(0, 0, 0), (0, -0.03, 0), (0, -0.036, 0.012)], 0.003, BRASS, 0.006)
-        with at((_BOARD_X, -0.003, -0.248)), part("key box plate"):
+        with at((_BOARD_X, -0.003, -0.238)), part("key box plate"):
             _plate()
         with at((0.3, -0.002, 0.02)):
             _disk_hatch()
@@ -84,9 +84,10 @@ def _board():
 
 def _plate():
     text = written("keyBoxPlate")
-    plate = Drawing(300, 34, "#d9cfae")
+    plate = Drawing(300, 46, "#d9cfae")
     plate.text((150, 11), text["title"], 12, INK, fonts.STENCIL)
-    plate.text((150, 25), text["lines"][0], 8.4, INK, fonts.SIGN)
+    for row, line in enumerate(text["lines"]):
+        plate.text((150, 25 + 11 * row), line, 8.4, INK, fonts.SIGN)
     sheet(ORIGIN, plate, 0.5, curl=0, roughness=0.5)
 
 

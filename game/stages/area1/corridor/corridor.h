@@ -36,6 +36,7 @@ private:
         prop("frontDoorClosed").setVisible(!isOpen);
         prop("openDoor").setVisible(isOpen);
         prop("open").setVisible(isOpen);
+        prop("nicheTape").setVisible(isOpen && !hasPickedUp("vhsTape"));
     }
 
     void showRunes() {

@@ -6,13 +6,15 @@
 
 namespace game::area1 {
 
-/// What the corridor and its reverse view share: the key box with or without its chain, the
-/// stores panel, station B with the capsule if it stands there, the dictaphone's battery, and a
-/// loose cable that bites whoever touches it.
+/// What the corridor and its reverse view share: the key box, chained or, once cut free, open; the
+/// stores panel, open once solved; station B with the capsule if it stands there, the dictaphone's
+/// battery, and a loose cable that bites whoever touches it.
 class CorridorWalls : public StageScript {
 protected:
     void buildWalls() {
         prop("chain").setVisible(!isSet(chainRemoved));
+        prop("cabinetOpen").setVisible(isSet(chainRemoved));
+        prop("panelOpen").setVisible(isSet(gridUnlocked));
         showCapsule();
         blinkBatteryLight(stage());
         onClick("cabinet", [] {
