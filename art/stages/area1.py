@@ -1,6 +1,7 @@
 """Area 1's main room, Operations, and its close-ups."""
 
 from kit.creatures import shark
+from kit.pneumatic import LEVER_THROW_DEGREES
 from pictures.haze import DAMP_AIR
 from pictures.pose import dim, hide, move, show, turn
 from pictures.props import UNLIT, Cutout, Hotspot, Overlay, Sprite, Surround
@@ -88,6 +89,11 @@ room = Stage(
         way_to("sliderPuzzle", "chart box", "chart box", "lookAt", "sliderPuzzle"),
         way_to("dictaphone", "orders", "dictaphone", "lookAt", "dictaphone1"),
         Hotspot("hatch", ["hatch", "keypad post"], name="floor hatch", verb="lookAt"),
+        thing(
+            "junction box",
+            "junction box",
+            "Cables in, cables out. Screwed shut, and nothing to do with me.",
+        ),
     ],
 )
 
@@ -179,6 +185,7 @@ punch = close_up(
             "punch plate", "plate", "Window cards. So somewhere there's a window that wants one."
         ),
         Cutout("card", "card in punch", on="card in punch", name="punch card", verb="pickUp"),
+        *screens.card_holes(),
         Surround("cardSurround", "card in punch", travel=(0, 52)),
         *screens.punch(),
         *(
@@ -280,7 +287,23 @@ PICTURES = [
     closed_hatch,
     keypad,
     open_hatch,
-    tube_station_stage("area1-tube", operations, "station", [*LEFT, dim("desk lamp", 0)]),
+    tube_station_stage(
+        "area1-tube",
+        operations,
+        "station",
+        [*LEFT, dim("desk lamp", 0)],
+        [
+            Overlay(
+                "leverDownGlowsticks",
+                [
+                    turn("station lever", x=LEVER_THROW_DEGREES),
+                    *_CAPSULE,
+                    show("station glowsticks"),
+                ],
+                reach=30,
+            )
+        ],
+    ),
     dictaphone_stage(
         "area1-dictaphone1",
         operations,

@@ -7,6 +7,8 @@ from kit.drawing import INK, NOTHING, Drawing
 from pictures.panel import Drawn, Panel, Readout
 from pictures.patch import save_picture
 from pictures.props import UNLIT, Prop
+from rooms.corridor.card_window import RUNES, cell
+from rooms.items.operations import CARD_SIZE
 from rooms.operations import screens
 from rooms.operations.desk import DRIVES
 from rooms.operations.hatch import DISPLAY_CENTRE, KEY_SIZE, KEYPAD_SIZE, KEYS
@@ -14,6 +16,9 @@ from rooms.operations.hatch import DISPLAY_CENTRE, KEY_SIZE, KEYPAD_SIZE, KEYS
 _MONITOR = Panel("screen", screens.COMPUTER_SIZE)
 _PUNCH = Panel("punch screen", screens.PUNCH_SIZE)
 _KEYPAD = Panel("key tops", KEYPAD_SIZE)
+#: The face of the card in the punch, in quarter millimetres.
+_CARD_SCALE = 4
+_CARD = Panel("card face", tuple(side * _CARD_SCALE for side in CARD_SIZE))
 _SLOTS = range(1, 22)
 
 
@@ -97,6 +102,18 @@ def punch_from_room():
     yield Drawn("recyclePunchCard", _PUNCH, screens.punch_message("RECYCLE\nPUNCH CARD?"))
     yield Drawn("pleaseTakeCard", _PUNCH, screens.punch_message("PLEASE\nTAKE CARD"))
     yield from _timetable()
+
+
+def card_holes():
+    """A hole for each slot of the card in the punch, where the window card has its slot."""
+    for row, line in enumerate(RUNES):
+        for column, (_, slot) in enumerate(line):
+            corner, size = cell(row, column)
+            hole = Drawing(*(side * _CARD_SCALE for side in size), NOTHING)
+            hole.rectangle((0, 0), (hole.width, hole.height), "#1b140d", radius=2 * _CARD_SCALE)
+            yield Drawn(
+                "hole", _CARD, hole, tuple(side * _CARD_SCALE for side in corner), index=slot
+            )
 
 
 def punch():

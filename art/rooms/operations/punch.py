@@ -15,11 +15,13 @@ from kit import fonts
 from kit.paper import flat_face, sheet
 from kit.scene import area_light, at, camera, part
 from kit.shapes import box, cylinder, lathe, slab
-from rooms.items.operations import punch_card
+from rooms.items.operations import CARD_SIZE, punch_card
 from rooms.operations import papers
 from rooms.operations.palette import CHARCOAL, OFFICE_GREEN
 
 BUTTON_TRAVEL = 0.012
+#: The card that stands in the slot, in metres across.
+CARD_WIDTH = 0.1
 _SCREEN_SIZE = (0.5, 0.25)
 _BUTTONS = (("RECYCLE", -0.215, (0.6, 0.04, 0.02)), ("PUNCH / EJECT", 0.215, (0.03, 0.4, 0.1)))
 
@@ -63,8 +65,12 @@ def _head():
         with part("card slot"):
             box((0, 0, 0.004), (0.16, 0.05, 0.022), CHROME)
             box((0, 0, 0.0145), (0.11, 0.008, 0.002), BLACK_PAINT)
-        with at((0, 0, 0.02)), part("card in punch", hidden=True):
-            punch_card(0.1)
+        with at((0, 0, 0.02)):
+            with part("card in punch", hidden=True):
+                punch_card(CARD_WIDTH)
+            # Never shown: only where the card's face lies, for the holes drawn on it.
+            with at((0, -0.0012, 0)), part("card face", hidden=True):
+                flat_face((CARD_WIDTH, CARD_WIDTH * CARD_SIZE[1] / CARD_SIZE[0]), IRON)
     camera("punch", (0, -1.9, 0.3), (0, 0, 0.028), view_height=0.73)
     with part("punch light", hidden=True):
         area_light((-0.7, -1.1, 0.5), ORIGIN, WARM_WHITE, 10, size=0.7)

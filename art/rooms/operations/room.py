@@ -157,7 +157,8 @@ def _pipes_and_cables():
             pipe([(-2.5, -0.22, 2.4), (2.5, -0.22, 2.4)], 0.045, COPPER)
     for x in (0.92, 0.98):
         tube([(x, -0.02, 1.4), (x, -0.02, 3.1)], 0.014, STEEL)
-    box((0.95, -0.04, 2.0), (0.17, 0.08, 0.22), RED_PAINT, 0.012)
+    with part("junction box"):
+        box((0.95, -0.04, 2.0), (0.17, 0.08, 0.22), RED_PAINT, 0.012)
     with part("air gauge"):
         gauge((-0.66, 0, 2.5), 0.1, 27, unit="AIR")
 
