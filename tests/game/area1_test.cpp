@@ -84,6 +84,8 @@ TEST_F(Area1, TheCardPunchHandsBackACardThatIsNotToBeWiped) {
     play("set game-stages-area1-punchMachine-cardSlots " + punched({7}) +
          "\ngoto area1-punchMachine");
     insertCard();
+    EXPECT_TRUE(stage().getProps("hole").withIndex(7).isVisible()) << "the card shows its holes";
+    EXPECT_FALSE(stage().getProps("hole").withIndex(1).isVisible());
     play("goto area1");
     EXPECT_TRUE(isShown("recyclePunchCard") && !isShown("timetable"));
     play("goto area1-punchMachine\nclick prop:button[index=2]\nexpect item punchCard");
