@@ -86,9 +86,20 @@ room = Stage(
         *padlocks(),
         Hotspot("bedroomDoor", "bunk door", name="bunk-room door", verb="open"),
         Hotspot("otherDoor", "bath door", name="bathroom door", verb="open"),
+        thing(
+            "bath rota",
+            "rota",
+            "Lusk's bath rota. Ossel, six to seven, sacred. Everyone else, ask.",
+        ),
         way_to("cogPuzzle", "cog lock", "cog lock", "use", "corridor-cogPuzzle"),
         way_to("cryptexLock", "cryptex lock", "cryptex", "use", "corridor-cryptexLock"),
-        way_to("perspectivePuzzle", "alcove", "alcove", "lookAt", "corridor-perspectivePuzzle"),
+        way_to(
+            "perspectivePuzzle",
+            ["mobile", "mobile label", "gap bracket"],
+            "alcove",
+            "lookAt",
+            "corridor-perspectivePuzzle",
+        ),
     ],
 )
 
@@ -144,7 +155,11 @@ alcove = close_up(
         Overlay("camera", [show("gap camera")], reach=4),
         way_to("gap", "gap bracket", "gap", "lookAt", "corridor-perspectivePuzzle-higher"),
         thing("mobile", "mobile", "Floats, rods and bits of wire. Modern art, I'm told."),
-        thing("mobile label", "label", "Best seen from somewhere my head won't fit. Noted."),
+        thing(
+            "mobile label",
+            "label",
+            "'Best seen from somewhere your head won't fit.' Something with one eye, then.",
+        ),
     ],
 )
 
@@ -155,7 +170,11 @@ gap = close_up(
     "gap",
     AT_THE_GAP,
     [
-        thing("gap bracket", "bracket", "An empty camera bracket, its bolts waiting."),
+        thing(
+            "gap bracket",
+            "bracket",
+            "An empty camera bracket, its bolts waiting. It points straight at the mobile.",
+        ),
         thing("gap lead", "lead", "A lead, labelled 'TO MESS MONITOR'. Plugged in, going nowhere."),
     ],
     scripts=[OWN_SCRIPT],
@@ -216,13 +235,23 @@ CLOSE_TO_BUNKS = [dim("bunk room light", 0.3), show("close light")]
 AT_THE_TUBES = [dim("bunk room light", 0.3), dim("bunk lamp", 0), show("tubes light")]
 
 
-def hatch_views(*data):
-    """The hatch behind the tubes: open, with or without its wire, its lamps lit or not."""
+def hatch_views(up_close=True):
+    """The hatch behind the tubes: open, with or without its wire, its lamps lit or not. Its wire
+    is taken up close; from across the room the open hatch leads there."""
     door = [turn("hatch door", z=-100)]
     lit = [show("hatch lamps"), show("hatch glow")]
     wire = [show("hatch wire")]
     hidden = {"isVisible": False}
-    pick = {"on": "hatch wire", "name": "wire", "verb": "pickUp", "inventoryID": "wire8"}
+    if up_close:
+        pick = {"on": "hatch wire", "name": "wire", "verb": "pickUp", "inventoryID": "wire8"}
+    else:
+        stage = "area3-corridor-bedroom-zodiacPuzzle"
+        pick = {
+            "on": ["hatch door", "hatch wire"],
+            "name": "hatch",
+            "verb": "lookAt",
+            "stage": stage,
+        }
     return [
         Overlay("hatchOpenLights", [*door, *lit], reach=12, visual=hidden),
         Overlay("hatchOpenNoLights", door, reach=12, visual=hidden),
@@ -244,7 +273,7 @@ bedroom = Stage(
     scripts=[OWN_SCRIPT, TAMSEL],
     props=[
         *liquids(),
-        *hatch_views(),
+        *hatch_views(up_close=False),
         battery_light("bunk dictaphone"),
         _BUNKS.way_to("bed", "lower bunk", "lower bunk", "lookAt", "corridor-bedroom-bed"),
         _BUNKS.way_to("topBunk", "top bunk", "top bunk", "lookAt", "corridor-bedroom-topBunk"),
@@ -316,6 +345,7 @@ zodiac = _BUNKS.close_up(
         ),
         *(lit_key(f"zodiac button {n}", "button", 4, index=n) for n in range(1, TUBES + 1)),
     ],
+    scripts=[OWN_SCRIPT, TAMSEL],
 )
 
 PICTURES = [
@@ -339,4 +369,6 @@ PICTURES = [
         room,
         shown=["lockBox", "padlock1", "padlock2", "padlock3", "padlock4"],
     ),
+    Location("area3-corridor-bedroom", "Bunk room", bedroom),
+    Location("area3-corridor-rightRoom", "Bathroom", bath_room),
 ]

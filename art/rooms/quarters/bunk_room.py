@@ -65,7 +65,7 @@ def bunk_room():
     camera("star book", (LEFT + 0.51, 0.55, 2.08), (LEFT + 0.51, 0.8, 1.67), view_height=0.26)
     camera("mural", (MURAL_X, 1.25, 1.3), (MURAL_X, DEPTH, 1.3), view_height=0.95)
     x, y, z = _BOARD_CENTRE
-    camera("tubes", (x - 1.3, y, z + 0.06), (x, y, z + 0.06), view_height=0.98)
+    camera("tubes", (x - 1.3, y, z + 0.06), (x, y, z + 0.06), view_height=1.15)
 
 
 def _shell():
@@ -215,7 +215,7 @@ def _tube(number, ground, full):
     with at((0, 0, ground)), part(f"liquid {number}"), shadowless():
         cylinder(ORIGIN, _TUBE_RADIUS - 0.004, full, _LIQUID, FACE_UP, sides=24)
     glyph = stars.SIGNS[number - 1][0]
-    with at((-0.01, 0, ground - 0.12), (0, 0, -90)):
+    with at((-0.01, 0, ground - 0.145), (0, 0, -90)):
         box((0, 0.01, 0), (0.09, 0.02, 0.09), IRON, 0.004)
         with part(f"zodiac button {number}"):
             cylinder((0, 0, 0), 0.03, 0.012, BRASS, sides=28)

@@ -177,6 +177,10 @@ def dining_table(dictaphone):
             )
 
 
+#: The prize hatch, high enough on the front that its key is clear of the way back.
+_PRIZE_HATCH_Z = 0.35
+
+
 def arcade_cabinet():
     """REEF BREAKER, whose five high scores are all Farrow's. Its front is at y = 0."""
     width, depth = 0.64, 0.7
@@ -206,11 +210,11 @@ def arcade_cabinet():
             box((0, 0, 0), (0.26, 0.01, 0.24), STEEL, 0.004)
             for x in (-0.05, 0.05):
                 box((x, -0.006, 0.04), (0.05, 0.004, 0.07), Plain((1, 0.1, 0.05), glow=2))
-            lettering("25", (-0.05, -0.009, -0.06), 0.025, WHITE_PAINT)
-        with at((0, -0.001, 0.22)):
+            lettering("TOKENS ONLY", (0, -0.009, 0.094), 0.021, WHITE_PAINT)
+        with at((0, -0.001, _PRIZE_HATCH_Z)):
             box((0, 0, 0), (0.22, 0.012, 0.12), IRON, 0.004)
             box((0, -0.005, 0), (0.18, 0.004, 0.08), BLACK_PAINT)
-    with at((0, -0.001, 0.22)), part("arcade hatch lamp", hidden=True):
+    with at((0, -0.001, _PRIZE_HATCH_Z)), part("arcade hatch lamp", hidden=True):
         box((0, -0.008, 0.075), (0.2, 0.006, 0.015), Plain((1, 0.9, 0.4), glow=8))
         area_light((0, -0.1, 0.1), (0, -1, -0.5), (1, 0.85, 0.5), 3, size=0.15)
     with at((0, 0.5, 1.86)):
@@ -230,7 +234,7 @@ def arcade_cabinet():
     camera("arcade", (0.25, -1.6, 1.25), (0, 0.2, 1.0), view_height=1.9)
     with part("arcade light", hidden=True):
         area_light((0.5, -1.0, 1.9), (0, 0.2, 1.2), (1, 0.8, 0.6), 16, size=0.6)
-    with at((0.04, -0.012, 0.2)), part("arcade key", hidden=True):
+    with at((0.04, -0.012, _PRIZE_HATCH_Z - 0.02)), part("arcade key", hidden=True):
         key()
     with part("arcade glow"):
         area_light((0, -0.5, 1.3), (0, -2, 0.5), ARCADE_PINK, 18, size=0.4)
