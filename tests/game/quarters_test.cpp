@@ -1,5 +1,6 @@
 #include "engine/base/json.h"
 #include "game/stages/area3/poolTable/puzzle/flags.h"
+#include "game/stages/area4/wirePuzzle/wiring.h"
 #include "tests/driver/test_game.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
@@ -11,6 +12,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace test {
 namespace {
@@ -60,7 +63,6 @@ TEST_F(Mess, ACapsuleSentDownShowsAtItsStationAndTheLadderLeadsBackUp) {
 }
 
 TEST_F(Mess, ThePoolBoxOpensOnTheBallsThatTouchTheCushionWithEachFacesDiamonds) {
-    if (!isRendered("area3/poolTable/puzzle/left")) GTEST_SKIP() << "the pool box is not rendered";
     for (const game::area3::BoxFace& face : game::area3::boxFaces) {
         play(fmt::format("goto area3-poolTable-puzzle-{}", face.name));
         for (const std::string_view shape : face.wanted) {
@@ -68,7 +70,7 @@ TEST_F(Mess, ThePoolBoxOpensOnTheBallsThatTouchTheCushionWithEachFacesDiamonds) 
             play(fmt::format("click prop:shape[shape={}][state=on]\nwait 300", shape));
         }
     }
-    play("settle\nexpect stage area3-poolTable-puzzle");
+    play("wait 1000\nsettle\nexpect stage area3-poolTable-puzzle");
     EXPECT_TRUE(isShown("boxOpen") && isShown("key") && !isShown("closedBox"));
     for (adventure::Prop& shape : stage().getProps("shape")) {
         const std::string side = shape.property("cylinder").text();
@@ -105,6 +107,67 @@ TEST_F(Mess, TheCupboardOpensOnTheFoodsThatNobodyRefusesAndGivesItsThreeThings) 
         EXPECT_EQ(lever.isLit(), std::ranges::count(pot, lever.index()) == 1) << lever.index();
     }
     play("click prop:cabinet\nsettle\nexpect stage area3-kitchen-cupboard-open");
+}
+
+TEST_F(Mess, TheCabinetTakesItsTokenFromAcrossTheRoomToo) {
+    play("give token\nwait 3100\ngoto area3\nsettle\nclick hud:inventory-closed\nwait 500");
+    play("click item:token\nclick prop:arcadeCabinet");
+    play("expect flag game-stages-area3-tokenInserted true\nwait 3000\nsettle");
+    play("expect stage area3-arcadeCabinet-screen");
+    EXPECT_FALSE(zarn->inventory().isItemCurrentlyHeld("token"));
+}
+
+/// What each wire's sleeve looks like, as the plan outside window F paints it.
+const std::map<std::string, std::string> wireBySleeve{{"spots", "red"},
+                                                      {"bands", "blue"},
+                                                      {"zigzag", "pink"},
+                                                      {"chequers", "brown"},
+                                                      {"stripe", "indigo"}};
+
+TEST_F(Mess, ThePlanThatTheGlowsticksLightOutsideWindowFPowersTheAirlock) {
+    const auto data = engine::Json::parse(
+        std::ifstream(sourceFolder() / "game/stages/area3/pneumaticTubeF/stage.cfg"));
+    engine::Json plan;
+    for (const auto& prop : data["props"]) {
+        if (prop["id"] == "windowAnimGlowsticks") plan = prop["plan"];
+    }
+    ASSERT_EQ(plan.size(), 2U) << "two rows of sleeves";
+    game::area4::Wiring wiring = game::area4::startingWiring();
+    std::size_t holder = 6; // The airlock counts from the seventh holder.
+    for (const auto& row : plan) {
+        std::string sleeves = row;
+        for (std::size_t start = 0; start <= sleeves.size();) {
+            const std::size_t end = std::min(sleeves.find('-', start), sleeves.size());
+            const std::string sleeve = sleeves.substr(start, end - start);
+            ASSERT_TRUE(wireBySleeve.contains(sleeve)) << sleeve;
+            wiring.at(holder++).wire = wireBySleeve.at(sleeve) + "1";
+            start = end + 1;
+        }
+    }
+    EXPECT_EQ(holder, 18U);
+    EXPECT_TRUE(game::area4::powersTheDoor(wiring));
+}
+
+/// Every close-up of the quarters offers the way back, to a stage that is there; only the mess
+/// itself, which its ladder leaves, has none.
+TEST_F(Mess, EveryCloseUpHasAWayBack) {
+    const std::filesystem::path stages = sourceFolder() / "game/stages";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(stages / "area3")) {
+        if (entry.path().filename() != "stage.cfg") continue;
+        std::string name =
+            std::filesystem::relative(entry.path().parent_path(), stages).generic_string();
+        std::ranges::replace(name, '/', '-');
+        play("goto " + name);
+        const auto& back = zarn->theatre().getPreviousStageName();
+        if (name == "area3") {
+            EXPECT_FALSE(back.has_value());
+            continue;
+        }
+        ASSERT_TRUE(back.has_value()) << name;
+        EXPECT_TRUE(
+            std::filesystem::exists(stages / zarn->theatre().getStagePath(*back) / "stage.cfg"))
+            << name << " goes back to " << *back;
+    }
 }
 
 } // namespace

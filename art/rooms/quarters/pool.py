@@ -312,7 +312,7 @@ def pool_box():
     for name, (x, y) in FACES.items():
         with at((x * _FACE_OFFSET, y * _FACE_OFFSET, 0)):
             _face(name)
-    camera("pool box", (0, -0.42, height + 0.5), (0, -0.03, height * 0.6), view_height=0.42)
+    camera("pool box", (0, -0.44, height + 0.5), (0, -0.065, height * 0.6), view_height=0.43)
     with part("pool box light", hidden=True):
         area_light((0.15, -0.35, 0.55), (0, 0, height), (1, 0.88, 0.68), 6, size=0.4)
 
