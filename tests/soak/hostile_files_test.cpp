@@ -123,7 +123,8 @@ protected:
     ScratchFolder documents;
     ScratchFolder temporary;
     Outside outside;
-    const int cases = shortOrLong(5, 20);
+    /// In each shard; the full form has more shards.
+    const int cases = 5;
     /// Each shard damages the files in its own ways.
     const std::uint32_t seed = static_cast<std::uint32_t>(GetParam()) * 4 + 1;
 };
@@ -154,6 +155,7 @@ TEST_P(HostileFiles, DamagedSavesAndSettingsAreRefusedAndKeptAndTouchNothingElse
 }
 
 TEST_P(HostileFiles, ASaveThatNamesFilesOutsideCannotReachThem) {
+    if (GetParam() != 0) GTEST_SKIP() << "the same in every shard";
     const std::string outsideName = outside.relativeTo(documents.path());
     for (const std::string& name :
          {outsideName, outside.sentinel.string(), std::string("../../../../../etc/passwd")}) {
@@ -211,7 +213,7 @@ TEST_P(HostileFiles, TheSplashTakesADamagedPuzzleListOrProgressInItsStride) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, HostileFiles, ::testing::Range(0, shortOrLong(1, 10)));
+INSTANTIATE_TEST_SUITE_P(Shards, HostileFiles, ::testing::Range(0, shortOrLong(1, 40)));
 
 } // namespace
 } // namespace test
