@@ -56,29 +56,10 @@ private:
     int _idleFrames = 0;
 };
 
-/// REEF BREAKER on its own stage, with the token already in the cabinet.
+/// REEF BREAKER on its own stage, with the token already in the cabinet that it returns to.
 class Arcade : public testing::Test, public TestGame {
 protected:
-    explicit Arcade(GameOptions options = {}) : TestGame(withCabinet(std::move(options))) {}
-
-    /// The cabinet that the first win returns to, as plain squares in a row, and its prize.
-    static GameOptions withCabinet(GameOptions options) {
-        engine::Json cabinet{{"scripts", {{{"name", "stage"}}}}, {"props", engine::Json::array()}};
-        double x = -150;
-        for (const std::string id :
-             {"cabinet", "screen", "insertCoin", "tapToBegin", "hatchLight", "key"}) {
-            engine::Json visual{{"type", "shape"}, {"x", x += 50}, {"width", 24}, {"height", 24}};
-            cabinet["props"].push_back({{"id", id}, {"visual", visual}});
-        }
-        cabinet["props"].back()["inventoryID"] = "key2";
-        options.resources["game/stages/area3/arcadeCabinet/stage.cfg"] = cabinet.dump();
-
-        engine::Json items =
-            engine::Json::parse(std::ifstream(sourceFolder() / "game/config/inventory.cfg"));
-        items["items"]["key2"] = {{"name", "key"}, {"frame", 1}};
-        options.resources["game/config/inventory.cfg"] = items.dump();
-        return options;
-    }
+    explicit Arcade(GameOptions options = {}) : TestGame(std::move(options)) {}
 
     void enter(bool hasWonBefore = false, engine::Duration settling = 2500ms) {
         play("set game-stages-area3-tokenInserted true");
@@ -204,7 +185,7 @@ protected:
 };
 
 /// The walkthrough's game, which begins where paying leaves the player, on the screen.
-constexpr std::string_view walkthroughGame = "tests/walkthrough/05-quarters-arcade.play.draft";
+constexpr std::string_view walkthroughGame = "tests/walkthrough/09-quarters-arcade.play.draft";
 /// The walkthrough plays its game from a fresh start of the program at the cabinet, so that the
 /// ball goes as it went when the moves were recorded, whatever came before. Up to the serve:
 constexpr std::string_view freshStart = R"(click hud:back
@@ -295,7 +276,7 @@ TEST_F(Arcade, TheWalkthroughsMovesStillWinFromAFreshStartAtTheCabinet) {
                "cabinet.\n# The program starts afresh at the cabinet, so that the ball goes as it "
                "went when these\n# moves were recorded, whatever came before. Should the game "
                "change, they are recorded\n# again by KELVANE_RECORD_ARCADE=1 build/game-tests "
-               "--gtest_filter='Arcade.TheWalkthroughs*'.\nexpect stage "
+               "--gtest_filter='Arcade.TheWalkthroughs*'.\nscreen 1280x720\nexpect stage "
             << screenStage << "\nsettle\n"
             << freshStart << moves << prize;
         play(prize);
