@@ -56,7 +56,10 @@ public:
             return engine::encodeBase64((*this)(decoded.value_or(text)));
         }
         case 5: return text + text;
-        default: return std::string(pick(3) == 0 ? 5'000'000 : 300, "[{\"9,:\\"[pick(9)]);
+        default: {
+            constexpr std::string_view filling = "[{\"9,:\\";
+            return std::string(pick(3) == 0 ? 5'000'000 : 300, filling[pick(filling.size())]);
+        }
         }
     }
 
