@@ -1,14 +1,14 @@
 #!/bin/sh
 # Starts the game given, with no display or sound card, in the folder it is run from, and waits for
-# it to build its menu. The player's files go below that folder too.
+# it to reach its menu, which it does by opening the slot last played: that writes the slot's number
+# among the player's files, which go below this folder too.
 #   reach_menu.sh PROGRAM
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export XDG_DATA_HOME="$PWD/data" XDG_CACHE_HOME="$PWD/cache"
-# The game writes its lines through a buffer, which is flushed at each line only on a terminal.
-stdbuf -oL "$1" > game.log 2>&1 &
+"$1" > game.log 2>&1 &
 game=$!
 for tenth in $(seq 600); do
-    if grep -q "Stage built: game-stages-frontend-" game.log; then
+    if [ -s data/kelvane/currentSlot.dat ]; then
         kill "$game"
         exit 0
     fi
