@@ -235,6 +235,9 @@ void Driver::goTo(Words& words) {
         // Closing the menu resumes the slot, so the slot is first told where it is.
         zarn->flags().set(adventure::Theatre::currentStageFlag, theatre.getStagePath(name));
         zarn->frontend().toggle();
+        theatre.finishStageChange();
+        // A slot that stood at the credits resumes as a new game, so the stage is still to come.
+        if (currentStageName() != name) theatre.changeStage(name);
     } else {
         theatre.changeStage(name);
     }
