@@ -2,6 +2,7 @@
 #include "tests/driver/test_game.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
+#include "zarn/inventory/inventory.h"
 #include "zarn/props/states.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
@@ -197,6 +198,19 @@ TEST_F(Berths, TheTubesOpenTheHatchOnTheirLinesAndItsWireCanBeTaken) {
     EXPECT_TRUE(isShown("hatchOpenLights") && !isShown("hatchOpenWireLights"));
     play("goto area3-corridor-bedroom");
     EXPECT_TRUE(isShown("hatchOpenNoLights"));
+}
+
+/// Seen across the bunk room, the open hatch leads up to the tubes, where its wire is taken; it
+/// gives nothing from there, and stays in the picture.
+TEST_F(Berths, TheOpenHatchSeenFromTheRoomLeadsToTheTubes) {
+    play("set game-stages-area3-corridor-bedroom-zodiacPuzzle-hatchUnlocked true\n"
+         "goto area3-corridor-bedroom");
+    ASSERT_TRUE(isShown("hatchOpenWireLights"));
+    play(
+        "click prop:hatchOpenWireLights\nsettle\nexpect stage area3-corridor-bedroom-zodiacPuzzle");
+    EXPECT_FALSE(zarn->inventory().hasItemBeenPickedUp("wire8"));
+    play("click hud:back\nsettle\nexpect stage area3-corridor-bedroom");
+    EXPECT_TRUE(isShown("hatchOpenWireLights"));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ def bunk_room():
         _mural()
     _tubes()
     _lights()
-    camera("bunk room", (0.1, 0.1, 1.6), (-0.75, DEPTH, 1.15), view_height=2.3)
+    camera("bunk room", (0.1, 0.1, 1.6), (-0.4, DEPTH, 1.15), view_height=2.3)
     camera("lower bunk", (LEFT + 1.55, 1.05, 1.15), (LEFT + 0.4, 1.65, 0.8), view_height=0.9)
     camera("top bunk", (LEFT + 1.5, 0.85, 2.15), (LEFT + 0.55, 1.15, 1.62), view_height=0.72)
     camera("star book", (LEFT + 0.51, 0.55, 2.08), (LEFT + 0.51, 0.8, 1.67), view_height=0.26)
