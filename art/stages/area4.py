@@ -140,7 +140,8 @@ jar = close_up(
             name="Ossel",
             description="He's watching me. He's been watching the window, and now he's watching me.",
         ),
-        thing("lab book", "lab book", "Pell's. Open at two pages about a sound."),
+        # The room's own way to the book lies at its very edge, which a squarer screen cuts off.
+        way_to("book", "lab book", "lab book", "read", "book"),
         way_to("puzzle", "jar lid", "lid", "lookAt", "alien-puzzle"),
         *dictaphone_props("jar dictaphone"),
     ],
