@@ -9,8 +9,10 @@ from rooms.reef.room import reef
 from rooms.ship.room import BREATHS, IRIS_RINGS, OSSEL_ROAD, ship
 from stages.common import CLOSE_UP_SAMPLES, TAMSEL, thing
 
-#: The ship's warm, close air, with a little glow in it round every light.
-_SHIP_AIR = Haze(0.02, (0.01, 0.012, 0.01), (0.03, 0.015, 0.04), (0.05, 0.03, 0.06))
+#: The ship's warm, close air: a glow round every light, and murk where none reaches.
+_SHIP_AIR = Haze(0.05, (0.05, 0.06, 0.045), (0.006, 0.004, 0.01), (0.01, 0.006, 0.014))
+#: What the throat and the iris cannot see of the chamber beyond.
+_CHAMBER_UNSEEN = [dim("vault lights", 0), dim("pods 0", 0), dim("home", 0)]
 #: The iris's rings, lit one by one as they call, and then all at once.
 _CALL = [[show(f"iris ring {n}") for n in range(1, lit + 1)] for lit in range(IRIS_RINGS + 1)]
 _OPEN = [hide("iris"), show("iris open")]
@@ -65,7 +67,7 @@ throat = Stage(
     "throat",
     haze=_SHIP_AIR,
     samples=20,
-    setting=[hide("beyond")],
+    setting=[hide("beyond"), *_CHAMBER_UNSEEN],
     props=[
         Overlay("back2", [show("veins lit")], reach=40),
         thing(
@@ -81,6 +83,7 @@ iris = Stage(
     "iris",
     haze=_SHIP_AIR,
     samples=24,
+    setting=_CHAMBER_UNSEEN,
     scripts=[OWN_SCRIPT, TAMSEL],
     props=[
         Animation(
@@ -112,7 +115,7 @@ chamber = Stage(
     "chamber",
     haze=_SHIP_AIR,
     samples=28,
-    setting=[show("beyond"), show("iris open"), hide("iris")],
+    setting=[show("beyond"), show("iris open"), hide("iris"), dim("throat lights", 0)],
     scripts=[OWN_SCRIPT, TAMSEL],
     props=[
         Animation(
@@ -144,7 +147,7 @@ chamber = Stage(
         ),
         Hotspot(
             "torch",
-            ["torch", "pell dictaphone"],
+            ["torch", "pell dictaphone", "pell bag"],
             name="torch",
             verb="lookAt",
             stage="area5-mainRoom-torch",
@@ -158,7 +161,12 @@ torch = Stage(
     "torch",
     haze=_SHIP_AIR,
     samples=CLOSE_UP_SAMPLES,
-    setting=[show("beyond"), hide("pell dictaphone"), hide("torch beam")],
+    setting=[
+        show("beyond"),
+        hide("pell dictaphone"),
+        hide("torch beam"),
+        dim("throat lights", 0),
+    ],
     props=[
         Overlay("torchFlicker", [show("torch beam")], reach=80),
         Overlay("dictaphone", [show("pell dictaphone")], reach=8),
