@@ -205,7 +205,7 @@ double cacheMB(TestGame& game) {
     return static_cast<double>(game.engine().display().statistics().pictureBytes) / (1 << 20);
 }
 
-/// The walkthrough from New Game, then a thousand stage changes more.
+/// The walkthrough from New Game, then a thousand stage changes more, in whole rounds of the tour.
 void wholeGame(benchmark::State& state) {
     const int changes = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto run : state) {
@@ -231,7 +231,11 @@ void wholeGame(benchmark::State& state) {
         const double before = test::memory().residentMB;
         malloc_trim(0);
         const double trimmedBefore = test::memory().residentMB;
-        for (int i = 0; i < changes; ++i) game.play("goto " + tour[i % tour.size()]);
+        // Whole rounds, so that both figures are read at the same stage.
+        const auto rounds = (changes + tour.size() - 1) / tour.size();
+        for (std::size_t i = 0; i < rounds * tour.size(); ++i) {
+            game.play("goto " + tour[i % tour.size()]);
+        }
         const double after = test::memory().residentMB;
         state.counters["picturesAfterMB"] = cacheMB(game);
         malloc_trim(0);
