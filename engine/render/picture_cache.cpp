@@ -5,12 +5,16 @@
 #include "engine/files/files.h"
 #include "engine/render/image_codec.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace engine {
 namespace {
 
 constexpr std::uintmax_t longestFile = std::uintmax_t{64} << 20U;
+/// Blocks of at least this size are given mappings of their own.
+constexpr int ownMappingFrom = 1 << 20;
 
 std::size_t pixelBytes(const Picture& picture) {
     return static_cast<std::size_t>(picture.size.width * picture.size.height) * 4;
@@ -19,7 +23,12 @@ std::size_t pixelBytes(const Picture& picture) {
 } // namespace
 
 PictureCache::PictureCache(Files& files, Diagnostics& diagnostics)
-    : _files(files), _diagnostics(diagnostics) {}
+    : _files(files), _diagnostics(diagnostics) {
+    // Pixels come and go by the megabyte with each stage. Left to itself the allocator soon takes
+    // such blocks from its heap, where what a stage frees stays in the process; mapped on their
+    // own, they go back to the system when they are dropped.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+}
 
 PictureCache::Shared PictureCache::open(const FilePath& path) {
     const auto version = versionOf(path);
