@@ -220,7 +220,7 @@ def pool_table():
                 )
         spot_light((0, 0, -0.15), (0, 0, -2), (1, 0.86, 0.62), 90, cone=100, radius=0.2, halo=0.4)
     camera("pool table", (0.1, -1.55, 1.75), (0.05, 0.05, height), view_height=1.25)
-    camera("balls", (0, -0.003, height + 0.92), (0, 0, height), view_height=1.12)
+    camera("balls", (0, -0.003, height + 1.05), (0, 0, height), view_height=1.3)
     with part("pool close light", hidden=True):
         area_light((0.2, -0.9, 2.0), (0, 0, height), (1, 0.88, 0.68), 30, size=1.0)
 
