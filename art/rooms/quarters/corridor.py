@@ -59,6 +59,8 @@ FRAMES = (
     (-55, -37, 35),
 )
 TRAVEL = (-100, 70)
+#: Every height at which a button leaves a float.
+FLOAT_STOPS = sorted({offset for frame in FRAMES for offset in frame})
 PADLOCK_MARKS = ("pillow", "joystick", "pool ball", "pot")
 _TILE = 0.3
 
@@ -160,7 +162,8 @@ def _bath_rota():
     for row, line in enumerate(("Ossel 6-7 (sacred)", "Pell 7-7.15", "Everyone else: ask")):
         rota.text((8, 30 + row * 13), line, 7, colour, font, "ls")
     rota.age(0.4)
-    sheet((0.0, -0.004, 0.82), rota, 0.16, curl=0.02)
+    with part("bath rota"):
+        sheet((0.0, -0.004, 0.82), rota, 0.16, curl=0.02)
 
 
 # The cryptex: eight dials between fluted caps, read from the left.
@@ -249,8 +252,9 @@ def cog_lock():
     for number, x in enumerate(spread(SLOTS, 0.055), 1):
         with at((x - 0.05, -0.003, 0)):
             box((0, 0, middle), (0.012, 0.004, SLOT_TRAVEL + 0.03), BLACK_PAINT, 0.002)
-            for tick in np.linspace(-SLOT_TRAVEL / 2, SLOT_TRAVEL / 2, 5):
-                box((0.013, 0, middle + tick), (0.008, 0.002, 0.002), BRASS)
+            # A tick at every height where a button leaves a float, so each stop can be read.
+            for stop in FLOAT_STOPS:
+                box((0.013, 0, slot_height(stop)), (0.01, 0.002, 0.0022), BRASS)
             with at((0, -0.008, slot_height(FLOAT_START))), part(f"cog float {number}"):
                 ball((0, 0, 0), 0.012, CORK, length=0.016)
                 ring((0, 0, 0), 0.0125, 0.0015, RED_PAINT, FACE_UP)

@@ -139,8 +139,9 @@ def cupboard():
                     tube([ORIGIN, (0, -0.05, -0.02)], 0.007, CHROME)
                     ball((0, -0.05, -0.02), 0.011, RED_PAINT)
             box((0.76, -0.012, 0.3), (0.02, 0.02, 0.14), CHROME, 0.004)
-    camera("cupboard", (0.05, -1.6, 0.33), (0, -0.3, 0.32), view_height=0.98)
-    camera("cupboard open", (0.2, -1.3, 0.4), (0.05, -0.15, 0.28), view_height=0.9)
+    camera("cupboard", (0.05, -1.6, 0.33), (0, -0.3, 0.32), view_height=1.15)
+    # From above the middle shelf, so that what lies on it shows.
+    camera("cupboard open", (0.2, -0.9, 0.64), (0.2, -0.15, 0.33), view_height=0.8)
     with part("cupboard light", hidden=True):
         area_light((0.3, -1.0, 0.9), (0, -0.3, 0.3), (1, 0.88, 0.68), 16, size=0.8)
 
