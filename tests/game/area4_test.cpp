@@ -232,7 +232,7 @@ TEST_F(JarLock, OsselComesWithBothWiresOnceTheJarIsOpen) {
     EXPECT_FALSE(zarn->inventory().hasItemBeenPickedUp("alien")) << "the jar is shut";
     EXPECT_TRUE(isPlaying("area4-alien"));
 
-    play("set game-stages-area4-alien-jarOpen true\ngoto area4-alien\nwait 100");
+    play("set game-stages-area4-alien-jarOpen true\ngoto elsewhere\ngoto area4-alien\nwait 100");
     EXPECT_FALSE(isShown("lid"));
     play("click prop:alien\nwait 100");
     play("expect item alien\nexpect item wire5\nexpect item wire6");
@@ -402,13 +402,13 @@ protected:
 TEST_F(CabinetLock, NeverStartsSolvedAndOpensOnceWhenTheLastPointerComesRound) {
     for (int seed = 0; seed < 20; ++seed) {
         play("set game-stages-area4-letterPuzzle-puzzle-currentRotations null\n"
-             "goto area4-letterPuzzle-puzzle\nwait 50");
+             "goto elsewhere\ngoto area4-letterPuzzle-puzzle\nwait 50");
         EXPECT_NE(zarn->flags().get(game::area4::Spinners::currentRotations), route());
     }
     std::vector<int> oneShort = route();
     oneShort[2] = oneShort[2] == 1 ? 6 : oneShort[2] - 1;
     play(fmt::format("set game-stages-area4-letterPuzzle-puzzle-currentRotations {}\n"
-                     "goto area4-letterPuzzle-puzzle\nwait 50",
+                     "goto elsewhere\ngoto area4-letterPuzzle-puzzle\nwait 50",
                      Json(oneShort).dump()));
     EXPECT_FALSE(flag("area4-letterPuzzle", "cabinetUnlocked"));
     play("click prop:spinner[index=3]\nwait 100\nclick prop:spinner[index=3]\nwait 600");
