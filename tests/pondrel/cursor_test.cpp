@@ -40,6 +40,23 @@ TEST_F(CursorTest, ItsLookStaysWhollyOnTheScreen) {
     EXPECT_EQ(square->contentBounds().xMin, 0);
 }
 
+TEST_F(CursorTest, ItsReachIsWhereEveryLookStaysOnTheScreen) {
+    cursor().init({});
+    addSquare("default", {4, 2});
+    addSquare("press", {-4, 6});
+    const engine::Bounds screen = display().screen().bounds();
+    const engine::Bounds reach = cursor().reach();
+    // The cursor is as large as its looks together: 24 by 20, about a point 12 and 10 in.
+    EXPECT_EQ(reach, (engine::Bounds{16, 8, screen.xMax - 16, screen.yMax - 16}));
+
+    // In its own look it may go a little further.
+    cursor().setPosition({-50, 9000});
+    EXPECT_EQ(cursor().getPosition(), (Point{8, screen.yMax - 12}));
+    cursor().setState("press");
+    cursor().setPosition({reach.xMin, reach.yMax});
+    EXPECT_EQ(cursor().getPosition(), (Point{reach.xMin, reach.yMax}));
+}
+
 TEST_F(CursorTest, APhoneNeverShowsItHoweverItsSystemIsSpelt) {
     for (const char* platform : {"android", "Android", "iOS"}) {
         restart([&](engine::Environment& environment) {

@@ -1,5 +1,6 @@
 #include "zarn/libs/cursor/cursor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/lookup.h"
@@ -20,11 +21,10 @@ const engine::DeviceProfile& profile() {
     return platform().system().device();
 }
 
-/// The nearest position at which a thing of that length, offset from the position, is in range.
-double keptBetween(double position, double length, double offset, double low, double high) {
-    if (position + offset - length / 2 < low) return low + length / 2 - offset;
-    if (position + offset + length / 2 > high) return high - length / 2 - offset;
-    return position;
+/// The nearer end when the value is beyond it.
+double keptBetween(double value, double low, double high) {
+    if (value < low) return low;
+    return value > high ? high : value;
 }
 
 } // namespace
@@ -116,16 +116,31 @@ void Cursor::setPosition(engine::Point position, bool quiet) {
     _lastPosition = position;
 }
 
-engine::Point Cursor::keptOnScreen(engine::Point position) const {
+engine::Bounds Cursor::reachWith(engine::Point offset) const {
     const engine::Screen& screen = display().screen();
     const engine::Bounds safe = screen.safeArea();
     // Not the content bounds: their rounding varies with the position, and would read as a move.
     const engine::Size size = _visual->size();
-    const engine::Point offset = getState()->position();
-    return {keptBetween(position.x, size.width * _visual->xScale, offset.x, safe.xMin,
-                        safe.xMin + screen.contentWidth()),
-            keptBetween(position.y, size.height * _visual->yScale, offset.y, safe.yMin,
-                        safe.yMin + screen.contentHeight())};
+    const engine::Point half{size.width * _visual->xScale / 2, size.height * _visual->yScale / 2};
+    return {safe.xMin + half.x - offset.x, safe.yMin + half.y - offset.y,
+            safe.xMin + screen.contentWidth() - half.x - offset.x,
+            safe.yMin + screen.contentHeight() - half.y - offset.y};
+}
+
+engine::Bounds Cursor::reach() const {
+    engine::Bounds box = reachWith(getState()->position());
+    for (const auto& [name, look] : _states) {
+        const engine::Bounds its = reachWith(look->position());
+        box = {std::max(box.xMin, its.xMin), std::max(box.yMin, its.yMin),
+               std::min(box.xMax, its.xMax), std::min(box.yMax, its.yMax)};
+    }
+    return box;
+}
+
+engine::Point Cursor::keptOnScreen(engine::Point position) const {
+    const engine::Bounds box = reachWith(getState()->position());
+    return {keptBetween(position.x, box.xMin, box.xMax),
+            keptBetween(position.y, box.yMin, box.yMax)};
 }
 
 engine::Point Cursor::getPosition() const {

@@ -57,6 +57,8 @@ public:
     void setPosition(engine::Point position, bool quiet = false);
     /// Where it was last put, even if it was disabled then.
     engine::Point getPosition() const;
+    /// The box within which its point can be put whatever its look, which stays on the screen.
+    engine::Bounds reach() const;
     void setScale(double factor);
 
     void createState(const StateDefinition& definition);
@@ -85,6 +87,8 @@ public:
     void startIdleTimer();
 
 private:
+    /// Where the point can be put in a look that lies so far from it.
+    engine::Bounds reachWith(engine::Point offset) const;
     engine::Point keptOnScreen(engine::Point position) const;
     void stopIdleTimer();
     void stopFade();
