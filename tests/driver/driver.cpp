@@ -9,10 +9,17 @@
 #include "engine/time/clock.h"
 #include "tests/driver/game_state.h"
 #include "tests/driver/targets.h"
+#include "zarn/cinematic.h"
+#include "zarn/config.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
+#include "zarn/input/input.h"
 #include "zarn/inventory/inventory.h"
+#include "zarn/libs/cursor/cursor.h"
+#include "zarn/libs/device/device.h"
+#include "zarn/libs/input/input.h"
+#include "zarn/libs/settings/settings.h"
 #include "zarn/messages/messages.h"
 #include "zarn/theatre/theatre.h"
 
@@ -39,6 +46,16 @@ constexpr engine::Duration settleLimit = 5min;
 /// One scene can hand over to the next a few ticks after it has ended.
 constexpr int ticksAtRest = 6;
 
+constexpr int leftStickX = 1;
+constexpr int rightStickX = 3;
+/// The cursor has reached a target within this many of the screen's pixels, or twice as many
+/// when it will come no nearer.
+constexpr double steeringReach = 1;
+/// Enough to cross the widest screen many times over at the stick's slowest setting.
+constexpr int steeringTicksAtMost = 60 * 60;
+/// How long the cursor may come no nearer before it is taken to have gone as near as it can.
+constexpr int ticksWithoutGainAtMost = 20;
+
 Json readJson(Words& words) {
     const std::string text = words.rest();
     const auto value = engine::json::parse(text);
@@ -48,6 +65,23 @@ Json readJson(Words& words) {
 
 void require(bool holds, const std::string& otherwise) {
     if (!holds) throw DriverError(otherwise);
+}
+
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+/// While the game takes no input, or plays a scene of its own, the cursor stays where it is.
+bool isHeldBack() {
+    return zarn->input().isDisabled() || zarn->cinematic().isStarted();
+}
+
+/// The first of a controller's buttons that the game binds to the action on this device.
+std::optional<std::string> padButtonOf(const std::string& action) {
+    for (const std::string& name : Pondrel::input().getAction(action)) {
+        if (engine::isControllerButton(name)) return name;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,15 +120,82 @@ void Driver::send(raw::Event event) {
 }
 
 void Driver::moveTo(Point point) {
+    if (_isByController) return steer(point);
     send(raw::MouseMove{_game.engine().display().screen().contentToPixel(point)});
 }
 
 void Driver::setButton(bool isDown) {
-    send(raw::MouseButton{.isDown = isDown});
+    if (!_isByController) return send(raw::MouseButton{.isDown = isDown});
+    const auto button = padButtonOf("interact");
+    require(button.has_value(), "no button of a controller interacts");
+    send(engine::KeyEvent{.keyName = *button, .isDown = isDown, .playerNumber = controller()});
+}
+
+Point Driver::target(Words& words) {
+    const engine::Screen* pixelsOf = _pixelsOf ? &*_pixelsOf : nullptr;
+    if (!_isByController) return readTarget(words, pixelsOf);
+    // The cursor keeps its picture on the screen, in whatever look it takes over the thing.
+    return readTarget(words, pixelsOf, Pondrel::cursor().reach());
+}
+
+void Driver::tiltStick(int xAxis, Point tilt) {
+    auto& input = _game.engine().input();
+    input.post(engine::AxisEvent{xAxis, tilt.x, controller()});
+    input.post(engine::AxisEvent{xAxis + 1, tilt.y, controller()});
+    _game.deliverInput();
+}
+
+void Driver::steer(Point target) {
+    const auto& device = Pondrel::device();
+    require(device.isConsole() && !device.isSimulator(), "only a console's cursor follows a stick");
+    const auto& cursor = Pondrel::cursor();
+    const double closeEnough = steeringReach / _game.engine().display().screen().pixelsPerUnit();
+    // How far a full tilt takes the cursor in a tick: unknown until it has moved.
+    double fullTiltReach = 0;
+    // Doubles while a gentle push moves the cursor not at all, as a stick has a dead zone.
+    double boost = 1;
+    Point at = cursor.getPosition();
+    double nearest = distance(at, target);
+    int ticks = 0;
+    int ticksWithoutGain = 0;
+    engine::Duration heldBack{};
+    while (ticks < steeringTicksAtMost && ticksWithoutGain < ticksWithoutGainAtMost) {
+        const double gap = distance(at, target);
+        if (gap <= closeEnough) break;
+        const double push = fullTiltReach > 0 ? std::min(1.0, boost * gap / fullTiltReach) : 1.0;
+        tiltStick(leftStickX, (target - at) * (push / gap));
+
+        const Point now = cursor.getPosition();
+        const double moved = distance(now, at);
+        if (moved == 0 && isHeldBack()) {
+            // The player's thumb stays on the stick until the game lets the cursor go on.
+            heldBack += engine::tickLength;
+            require(heldBack < settleLimit, "the player did not get the game back");
+            continue;
+        }
+        ++ticks;
+        if (moved > 0) {
+            fullTiltReach = moved / push;
+            boost = 1;
+        } else {
+            boost *= 2;
+        }
+        at = now;
+        ticksWithoutGain = distance(at, target) < nearest ? 0 : ticksWithoutGain + 1;
+        nearest = std::min(nearest, distance(at, target));
+    }
+    tiltStick(leftStickX, {});
+
+    const auto& screen = _game.engine().display().screen();
+    const Point stop = screen.contentToPixel(cursor.getPosition());
+    const Point goal = screen.contentToPixel(target);
+    require(distance(stop, goal) <= 2 * steeringReach,
+            fmt::format("the cursor stops at {:.0f} {:.0f}, short of {:.0f} {:.0f}", stop.x, stop.y,
+                        goal.x, goal.y));
 }
 
 void Driver::click(Words& words) {
-    const Point point = readTarget(words, _pixelsOf ? &*_pixelsOf : nullptr);
+    const Point point = target(words);
     const auto& clock = _game.engine().clock();
     if (std::hypot(point.x - _lastClick.x, point.y - _lastClick.y) < doubleClickReach) {
         _game.wait(std::clamp(_lastClickTime + doubleClickInterval - clock.now(), {},
@@ -119,7 +220,7 @@ void Driver::press(Words& words) {
 }
 
 void Driver::move(Words& words) {
-    moveTo(readTarget(words, _pixelsOf ? &*_pixelsOf : nullptr));
+    moveTo(target(words));
 }
 
 void Driver::release(Words&) {
@@ -128,6 +229,16 @@ void Driver::release(Words&) {
 
 void Driver::wheel(Words& words) {
     const double notches = words.number();
+    if (_isByController) {
+        // The right stick scrolls as far as the wheel would, at full tilt.
+        const auto& settings = Pondrel::settings();
+        const double ticks = std::abs(notches) * settings.number("mouseScrollSpeed") /
+                             settings.number("inputSecondaryJoystickSensitivity", 1);
+        tiltStick(rightStickX, {0, -std::copysign(1.0, notches)});
+        _game.tick(std::max(0, static_cast<int>(std::lround(ticks)) - 1));
+        tiltStick(rightStickX, {});
+        return;
+    }
     for (int notch = 0; notch < std::abs(notches); ++notch) {
         send(raw::Wheel{{0, std::copysign(1.0, notches)}});
         _game.tick(ticksPerEvent);
@@ -143,7 +254,23 @@ void Driver::strike(const std::string& keyName, int playerNumber) {
 void Driver::key(Words& words) {
     const std::string name = words.word();
     require(engine::isKeyName(name), "there is no such key");
-    strike(name, 0);
+    // What is typed into a field comes from the device's own keyboard, on the screen or not.
+    if (_isByController && !_game.engine().display().keyboardFocus()) {
+        strike(buttonFor(name), controller());
+    } else {
+        strike(name, 0);
+    }
+}
+
+/// The button that does on this device what the key does on a computer.
+std::string Driver::buttonFor(const std::string& keyName) const {
+    const Json config = adventure::readConfig("input");
+    const Json& actions = engine::json::at(engine::json::at(config, "actions"), "desktop");
+    for (const auto& [action, keys] : engine::json::members(actions)) {
+        if (std::ranges::count(engine::json::elements(keys), Json(keyName)) == 0) continue;
+        if (const auto button = padButtonOf(action)) return *button;
+    }
+    throw DriverError("no button of a controller does what " + keyName + " does");
 }
 
 void Driver::type(Words& words) {
@@ -166,11 +293,8 @@ void Driver::pad(Words& words) {
 void Driver::stick(Words& words) {
     const std::string side = words.word();
     require(side == "left" || side == "right", "a stick is left or right");
-    const int xAxis = side == "left" ? 1 : 3;
-    for (const int axis : {xAxis, xAxis + 1}) {
-        _game.engine().input().post(engine::AxisEvent{axis, words.number(), controller()});
-    }
-    _game.deliverInput();
+    const double x = words.number();
+    tiltStick(side == "left" ? leftStickX : rightStickX, {x, words.number()});
 }
 
 void Driver::wait(Words& words) {

@@ -13,7 +13,10 @@ namespace test {
 /// the same road as a real mouse's, keyboard's or controller's.
 class Driver {
 public:
-    explicit Driver(TestGame& game) : _game(game) {}
+    /// `byController`: the pointer's commands, and the keys, are a controller's, as a console
+    /// player has nothing else.
+    explicit Driver(TestGame& game, bool byController = false)
+        : _game(game), _isByController(byController) {}
 
     /// Runs one line and gives what it prints. A command that fails, or during which a callback
     /// throws, is a DriverError.
@@ -49,7 +52,17 @@ private:
     void strike(const std::string& keyName, int playerNumber);
     int controller();
 
+    /// Where the next words point, within the cursor's reach when it is steered.
+    engine::Point target(Words& words);
+    /// Steers the on-screen cursor to the point with the left stick, as a player does: pushing
+    /// towards it, and easing off as it nears.
+    void steer(engine::Point target);
+    void tiltStick(int xAxis, engine::Point tilt);
+    /// The controller's button that the game has for a key; a DriverError when there is none.
+    std::string buttonFor(const std::string& keyName) const;
+
     TestGame& _game;
+    const bool _isByController;
     std::string _output;
     /// Where and when the last click ended, so that the next is not taken for a double one.
     engine::Point _lastClick{-1, -1};

@@ -28,8 +28,9 @@ namespace {
 
 using namespace adventure;
 
-bool isOnScreen(Point point) {
-    return display().screen().bounds().contains(point);
+/// On the screen, and within the pointer's reach.
+bool isOnScreen(Point point, const Bounds& reach) {
+    return display().screen().bounds().contains(point) && reach.contains(point);
 }
 
 bool isMenuUp() {
@@ -80,17 +81,17 @@ bool matches(const Prop& prop, const std::string& selector) {
     return true;
 }
 
-std::optional<Point> pointOn(const Prop& prop) {
+std::optional<Point> pointOn(const Prop& prop, const Bounds& reach) {
     if (!prop.isVisible() || !prop.getHotspot()) return std::nullopt;
     const HitFilter filter{.includeScenery = prop.isScenery()};
     for (const Point point : pointsOver(prop.getHotspot()->contentBounds())) {
-        if (!isOnScreen(point) || isStageCoveredAt(point)) continue;
+        if (!isOnScreen(point, reach) || isStageCoveredAt(point)) continue;
         if (prop.getStage()->getPropAtPosition(point, filter) == &prop) return point;
     }
     return std::nullopt;
 }
 
-Point findProp(const std::string& selector) {
+Point findProp(const std::string& selector, const Bounds& reach) {
     bool exists = false;
     const auto stages = zarn->theatre().getStages();
     for (const auto& stage : stages | std::views::reverse) {
@@ -98,19 +99,30 @@ Point findProp(const std::string& selector) {
         for (const Prop& prop : stage->getProps()) {
             if (!matches(prop, selector)) continue;
             exists = true;
-            if (const auto point = pointOn(prop)) return *point;
+            if (const auto point = pointOn(prop, reach)) return *point;
         }
         if (stage.get() == zarn->theatre().getPrimaryWindow()) break;
     }
-    throw DriverError(exists ? "the prop is hidden, disabled or covered" : "there is no such prop");
+    throw DriverError(exists ? "the prop is hidden, disabled, covered or out of reach"
+                             : "there is no such prop");
 }
 
-Point middleOf(const Handle<engine::DisplayObject>& object) {
+/// The point of the box nearest its middle that is within reach, as long as the middle is on the
+/// screen.
+std::optional<Point> nearMiddleOf(const Bounds& box, const Bounds& reach) {
+    const Point middle = box.centre();
+    if (!display().screen().bounds().contains(middle)) return std::nullopt;
+    const Point point{std::clamp(middle.x, reach.xMin, std::max(reach.xMin, reach.xMax)),
+                      std::clamp(middle.y, reach.yMin, std::max(reach.yMin, reach.yMax))};
+    return box.contains(point) ? std::optional(point) : std::nullopt;
+}
+
+Point middleOf(const Handle<engine::DisplayObject>& object, const Bounds& reach) {
     if (!object) throw DriverError("there is no such thing");
     if (!object->isShown() || isMenuUp()) throw DriverError("it is hidden or covered");
-    const Point middle = object->contentBounds().centre();
-    if (!isOnScreen(middle)) throw DriverError("it is off the screen");
-    return middle;
+    const auto point = nearMiddleOf(object->contentBounds(), reach);
+    if (!point) throw DriverError("it is off the screen or out of reach");
+    return *point;
 }
 
 bool isInside(Handle<engine::DisplayObject> object, const Handle<engine::DisplayObject>& ancestor) {
@@ -118,19 +130,19 @@ bool isInside(Handle<engine::DisplayObject> object, const Handle<engine::Display
     return static_cast<bool>(object);
 }
 
-Point findText(const std::string& words) {
+Point findText(const std::string& words, const Bounds& reach) {
     const auto layer = zarn->frontend().topLayer();
     const auto texts = display().visibleTexts();
     for (const auto& text : texts | std::views::reverse) {
         if (text->text() != words || (layer && !isInside(text, layer))) continue;
-        if (const Point middle = text->contentBounds().centre(); isOnScreen(middle)) return middle;
+        if (const auto point = nearMiddleOf(text->contentBounds(), reach)) return *point;
     }
     throw DriverError("no such text can be seen");
 }
 
 } // namespace
 
-Point readTarget(Words& words, const engine::Screen* pixelsOf) {
+Point readTarget(Words& words, const engine::Screen* pixelsOf, std::optional<Bounds> reach) {
     if (words.nextIsNumber()) {
         const Point pixel{words.number(), words.number()};
         if (!pixelsOf) return display().screen().pixelToContent(pixel);
@@ -143,10 +155,11 @@ Point readTarget(Words& words, const engine::Screen* pixelsOf) {
 
     const std::string target = words.word();
     const std::string name = target.substr(target.find(':') + 1);
-    if (target.starts_with("prop:")) return findProp(name);
-    if (target.starts_with("hud:")) return middleOf(zarn->hud().getButtons()[name]);
-    if (target.starts_with("item:")) return middleOf(zarn->inventory().getIcon(name));
-    if (target.starts_with("text:")) return findText(name);
+    const Bounds within = reach.value_or(display().screen().bounds());
+    if (target.starts_with("prop:")) return findProp(name, within);
+    if (target.starts_with("hud:")) return middleOf(zarn->hud().getButtons()[name], within);
+    if (target.starts_with("item:")) return middleOf(zarn->inventory().getIcon(name), within);
+    if (target.starts_with("text:")) return findText(name, within);
     throw DriverError(target + " is not a target");
 }
 

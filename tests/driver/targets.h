@@ -4,6 +4,7 @@
 #include "engine/display/screen.h"
 #include "tests/driver/words.h"
 
+#include <optional>
 #include <string>
 
 namespace test {
@@ -11,8 +12,11 @@ namespace test {
 /// Reads a target ("X Y" in pixels, "prop:ID", "prop:ID[key=value]", "hud:NAME", "item:ID" or
 /// "text:WORDS") and gives a point of the content area at which a player could click it. A target
 /// that is absent, hidden or covered is a DriverError. With `pixelsOf`, pixels are those of a
-/// screen of that shape, and name the same place of the stage on a screen of any other.
-engine::Point readTarget(Words& words, const engine::Screen* pixelsOf = nullptr);
+/// screen of that shape, and name the same place of the stage on a screen of any other. With
+/// `reach`, a thing is looked for only within it, as a cursor that keeps off the screen's very
+/// edge goes no further.
+engine::Point readTarget(Words& words, const engine::Screen* pixelsOf = nullptr,
+                         std::optional<engine::Bounds> reach = {});
 
 /// Where the first visible point of interest whose id begins so lies, in content units. Throws
 /// when there is none.

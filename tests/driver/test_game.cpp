@@ -30,7 +30,7 @@ TestEngine::Adjust environmentFor(const GameOptions& options) {
 
 TestGame::TestGame(GameOptions options)
     : TestEngine(environmentFor(options)), _options(std::move(options)),
-      _driver(std::make_unique<Driver>(*this)) {
+      _driver(std::make_unique<Driver>(*this, _options.isByController)) {
     for (const auto& [path, contents] : _options.resources) resources.write(path, contents);
     boot();
 }

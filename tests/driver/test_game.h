@@ -19,6 +19,9 @@ struct GameOptions {
     /// A name that DeviceProfile knows.
     std::string profile = "desktop";
     bool isSimulator = false;
+    /// The pointer's commands steer the on-screen cursor with a controller's stick and press its
+    /// interact button, and keys become the buttons that do the same, as on a console.
+    bool isByController = false;
     bool showsSplash = false;
     /// A fresh folder when empty.
     std::filesystem::path documents{};

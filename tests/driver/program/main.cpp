@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* usage =
     "usage: kelvane-drive [--size 1280x720] [--seed N] [--documents DIR]\n"
-    "                     [--profile desktop|phone|console] [--simulator] [--splash]\n"
-    "                     [--endpoints FILE] [SCRIPT]";
+    "                     [--profile desktop|phone|console] [--simulator] [--controller]\n"
+    "                     [--splash] [--endpoints FILE] [SCRIPT]";
 
 struct Arguments {
     test::GameOptions options;
@@ -52,6 +52,8 @@ Arguments parseArguments(const std::vector<std::string>& words) {
             options.profile = value();
         else if (*word == "--simulator")
             options.isSimulator = true;
+        else if (*word == "--controller")
+            options.isByController = true;
         else if (*word == "--splash")
             options.showsSplash = true;
         else if (*word == "--endpoints")

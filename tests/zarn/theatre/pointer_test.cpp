@@ -19,9 +19,12 @@ std::vector<std::string> clicks(FixtureGame& game) {
 }
 
 TEST(Pointer, PlaysTheDeskOnEveryKindOfDevice) {
-    for (const char* profile : {"desktop", "phone", "console"}) {
-        SCOPED_TRACE(profile);
-        FixtureGame game({.profile = profile});
+    for (const GameOptions& options :
+         {GameOptions{.profile = "desktop"}, GameOptions{.profile = "phone"},
+          GameOptions{.profile = "console"},
+          GameOptions{.profile = "console", .isByController = true}}) {
+        SCOPED_TRACE(options.profile + (options.isByController ? " by controller" : ""));
+        FixtureGame game(options);
         game.play("goto hall\nclick prop:knob");
         EXPECT_THAT(clicks(game), ElementsAre("hall press knob", "hall release knob"));
 
@@ -44,13 +47,16 @@ TEST(Pointer, KeysAndControllersStepFromPropToPropAndGoBack) {
     struct Controls {
         const char* profile;
         std::string left, interact, back;
+        bool isByController = false;
     };
     for (const Controls& controls : std::initializer_list<Controls>{
              {"desktop", "key left", "key enter", "key deleteBack"},
              {"desktop", "pad left", "pad buttonA", "pad leftShoulderButton1"},
-             {"console", "pad left", "pad buttonA", "pad leftShoulderButton1"}}) {
+             {"console", "pad left", "pad buttonA", "pad leftShoulderButton1"},
+             // The driver finds the console's buttons for the keys.
+             {"console", "key left", "key enter", "key deleteBack", true}}) {
         SCOPED_TRACE(controls.profile + (" " + controls.left));
-        FixtureGame game({.profile = controls.profile});
+        FixtureGame game({.profile = controls.profile, .isByController = controls.isByController});
         game.play("goto hall\nclick prop:lamp\nwait 100");
         clicks(game);
         game.play(controls.left + "\n" + controls.left + "\n" + controls.interact);
