@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     OnEachScreen, Walkthrough,
     testing::Values(Player{"desktop", {}}, Player{"squarer", {.size = {1024, 768}}},
                     Player{"wide", {.size = {2340, 1080}}}, Player{"seed7", {.seed = 7}},
-                    Player{"seed99", {.seed = 99}}, Player{"phone", {.profile = "phone"}}),
+                    Player{"seed99", {.seed = 99}}, Player{"phone", {.profile = "phone"}},
+                    // With the stick and the buttons alone, as a console player has no other.
+                    Player{"console", {.profile = "console", .isByController = true}}),
     [](const testing::TestParamInfo<Player>& info) { return info.param.name; });
 
 } // namespace
