@@ -43,6 +43,8 @@ constexpr int ticksPerEvent = 2;
 constexpr engine::Duration doubleClickInterval = 500ms;
 constexpr double doubleClickReach = 16;
 constexpr engine::Duration settleLimit = 5min;
+/// More clicks than any dial of the game has positions.
+constexpr int clicksUntilLimit = 50;
 /// One scene can hand over to the next a few ticks after it has ended.
 constexpr int ticksAtRest = 6;
 
@@ -194,7 +196,41 @@ void Driver::steer(Point target) {
                         goal.x, goal.y));
 }
 
+/// "click T until flag KEY JSON" clicks T, as a player turns a dial, until the flag holds the
+/// value, and not at all when it holds it already: for puzzles that start where a draw left them.
 void Driver::click(Words& words) {
+    const std::string line = words.rest();
+    constexpr std::string_view until = " until ";
+    const auto condition = line.find(until);
+    if (condition == std::string::npos) {
+        Words once(line);
+        clickOnce(once);
+        require(once.isEmpty(), "the command is too long");
+        return;
+    }
+    Words wanted(line.substr(condition + until.size()));
+    require(wanted.word() == "flag", "expected until flag KEY JSON");
+    std::string key = wanted.word();
+    // "KEY[N]" is the Nth element, from 0, of a flag that holds a list.
+    std::optional<std::size_t> element;
+    if (const auto bracket = key.find('['); bracket != std::string::npos && key.ends_with(']')) {
+        element = std::stoul(key.substr(bracket + 1));
+        key.erase(bracket);
+    }
+    const Json value = readJson(wanted);
+    const auto current = [&] {
+        const Json flag = zarn->flags().getJson({.name = key});
+        if (!element) return flag;
+        return flag.is_array() && *element < flag.size() ? flag[*element] : Json();
+    };
+    for (int clicks = 0; current() != value; ++clicks) {
+        require(clicks < clicksUntilLimit, "the flag never became " + engine::json::write(value));
+        Words once(line.substr(0, condition));
+        clickOnce(once);
+    }
+}
+
+void Driver::clickOnce(Words& words) {
     const Point point = target(words);
     const auto& clock = _game.engine().clock();
     if (std::hypot(point.x - _lastClick.x, point.y - _lastClick.y) < doubleClickReach) {
@@ -209,7 +245,7 @@ void Driver::click(Words& words) {
 }
 
 void Driver::doubleClick(Words& words) {
-    click(words);
+    clickOnce(words);
     setButton(true);
     setButton(false);
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     void click(Words& words);
+    void clickOnce(Words& words);
     void doubleClick(Words& words);
     void press(Words& words);
     void move(Words& words);
