@@ -185,7 +185,7 @@ protected:
 };
 
 /// The walkthrough's game, which begins where paying leaves the player, on the screen.
-constexpr std::string_view walkthroughGame = "tests/walkthrough/09-quarters-arcade.play.draft";
+constexpr std::string_view walkthroughGame = "tests/walkthrough/09-quarters-arcade.play";
 /// The walkthrough plays its game from a fresh start of the program at the cabinet, so that the
 /// ball goes as it went when the moves were recorded, whatever came before. Up to the serve:
 constexpr std::string_view freshStart = R"(click hud:back

@@ -1,4 +1,6 @@
 #include "tests/driver/test_game.h"
+#include "zarn/core/core.h"
+#include "zarn/frontend/frontend.h"
 #include "zarn/hints/completion_rule.h"
 #include "zarn/hints/hint_list.h"
 #include "zarn/hints/hints_config.h"
@@ -47,8 +49,12 @@ TEST(Hints, OfferANextStepAtEveryPointOfTheWalkthrough) {
         const std::string script = Utilities::readInFile(file).value();
         for (const std::string& line : Utilities::splitString(script, "\n")) {
             ASSERT_NO_THROW(game.play(line)) << file << ": " << line;
+            // On the menu, as after a restart, no slot is in play to hint at.
+            if (adventure::zarn->frontend().isOpen()) continue;
             const HintState state = hintState(config);
-            EXPECT_FALSE(state.offered.empty())
+            // Once the last step is done, in the ending, there is nothing left to offer.
+            const bool isOver = state.done.contains(config.hints.back().name);
+            EXPECT_FALSE(state.offered.empty() && !isOver)
                 << "nothing is offered after " << file << ": " << line;
             for (const std::string& step : everDone) {
                 EXPECT_TRUE(state.done.contains(step))
