@@ -3,6 +3,7 @@
 #include "game/scripts/capsule.h"
 #include "game/scripts/control_panel_beeps.h"
 #include "game/scripts/lamps.h"
+#include "game/scripts/takes.h"
 #include "game/stages/area4/flags.h"
 
 #include <vector>
@@ -92,7 +93,7 @@ private:
         }
         after(randomInRange(50ms, 75ms), [=, this] { flickerLight(flashes, done + 1); });
         // One crackle, never twice at the same pitch.
-        play("generic-lightFlicker", {.volume = 0.5, .pitch = randomInRange(85, 115) / 100.0});
+        play(lightFlicker(), {.volume = 0.5, .pitch = randomInRange(85, 115) / 100.0});
     }
 
     /// Each creature crosses in turn, with a pause between, for as long as the room stands.

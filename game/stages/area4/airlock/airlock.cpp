@@ -1,4 +1,5 @@
 #include "game/stages/area4/airlock/airlock.h"
+#include "game/scripts/takes.h"
 
 #include "game/scripts/diving_suit.h"
 #include "zarn/libs/random/random.h"
@@ -112,7 +113,7 @@ void Airlock::openInnerDoor() {
     }
     if (_isMoving) return;
     _isMoving = true;
-    play("generic-metalSqueak", {.pitch = squeakPitch()});
+    play(metalSqueak(), {.pitch = squeakPitch()});
     prop("wheelTurn").hide();
     after(500ms, [this] {
         _isMoving = false;
@@ -141,7 +142,7 @@ void Airlock::closeInnerDoor() {
     play("area4-doorClose");
     after(500ms, [this] {
         _isMoving = false;
-        play("generic-metalSqueak", {.pitch = squeakPitch()});
+        play(metalSqueak(), {.pitch = squeakPitch()});
         prop("wheelTurn").show();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scripts/lamps.h"
+#include "game/scripts/takes.h"
 #include "game/scripts/tamsel.h"
 #include "game/stages/area4/door/flags.h"
 
@@ -61,7 +62,7 @@ private:
         // A second turn while the door swings would only squeak again.
         if (isSet(doorOpen)) return;
         prop("wheel").setLit(true);
-        play("generic-metalSqueak", {.pitch = randomInRange(85, 115) / 100.0});
+        play(metalSqueak(), {.pitch = randomInRange(85, 115) / 100.0});
         set(wheelTurned);
         set(doorOpen);
         after(500ms, [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scripts/takes.h"
 #include "game/stages/area4/flags.h"
 #include "zarn/props/animation.h"
 
@@ -57,7 +58,7 @@ public:
 private:
     void open() {
         prop("hatch").hide();
-        play("generic-metalSqueak", {.pitch = randomInRange(80, 120) / 100.0});
+        play(metalSqueak(), {.pitch = randomInRange(80, 120) / 100.0});
         set(hatchOpen);
         auto& lid = prop<Animation>("anim");
         lid.show();
