@@ -61,6 +61,18 @@ def phone_button_press():
     return mix(click(2400).at(0), tone(0.12, 941, (1,)).faded(0.005, 0.02).at(0.01, -10))
 
 
+@effect("area2-phoneRinging", rooms.FURNISHED, level=-9)
+def phone_ringing():
+    """A line ringing at the far end, four double rings down the earpiece, and nobody picks up."""
+    rings = [
+        tone(0.4, pitch, (1, 0.2)).faded(0.02, 0.03).at(start + gap, -6)
+        for start in (0.3, 3.3, 6.3, 9.3)
+        for gap in (0, 0.6)
+        for pitch in (400, 450)
+    ]
+    return mix(*rings)
+
+
 @effect("area2-phoneConnect", rooms.FURNISHED, level=-6)
 def phone_connect():
     """Eight seconds of a modem that will not take no for an answer."""

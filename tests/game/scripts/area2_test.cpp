@@ -171,6 +171,24 @@ TEST_F(Telephone, OnlyTheLastSixKeysCountAndTheCallerHearsOneMessage) {
     EXPECT_TRUE(flag("area2-phone-buttons", "messagePlayed"));
 }
 
+TEST_F(Telephone, AnyOtherSixKeysRingOutUnansweredUntilTheNumberOrTheReceiverGoesDown) {
+    dial("12345");
+    EXPECT_FALSE(isPlaying("area2-phoneRinging"));
+    dial("6");
+    EXPECT_TRUE(isPlaying("area2-phoneRinging"));
+    EXPECT_EQ(caption(), "* IT RINGS AND RINGS. NOBODY ANSWERS *");
+    dial("804637");
+    wait(50ms);
+    EXPECT_TRUE(isPlaying("area2-phoneConnect"));
+    EXPECT_FALSE(isPlaying("area2-phoneRinging")) << "the right number takes over the line";
+
+    play("click hud:back\nexpect stage area2-phone\ngoto area2-phone-buttons");
+    dial("000000");
+    ASSERT_TRUE(isPlaying("area2-phoneRinging"));
+    play("click hud:back");
+    EXPECT_FALSE(isPlaying("area2-phoneRinging"));
+}
+
 TEST_F(Telephone, AHalfDialledNumberIsForgottenWhenTheReceiverGoesDown) {
     dial("80463");
     play("click hud:back\nexpect stage area2-phone\ngoto area2-phone-buttons");

@@ -2,6 +2,7 @@
 
 #include "game/stages/area2/floorHatch/flags.h"
 
+#include <cstddef>
 #include <string>
 
 namespace game::area2 {
@@ -16,7 +17,8 @@ public:
 };
 
 /// The telephone's keys, with the receiver off. Big Orange's number rings the caterers, who play
-/// their message after a long dial-up tone. Only the last six keys count.
+/// their message after a long dial-up tone. Only the last six keys count; any other six keys ring a
+/// line that nobody answers, so that a wrong number is heard to be one.
 class PhoneButtons : public StageScript {
 public:
     void onBuild() override {
@@ -51,12 +53,27 @@ private:
     void dial(const std::string& key) {
         _dialled += key;
         if (_dialled.size() > number.size()) _dialled.erase(0, _dialled.size() - number.size());
-        if (_dialled == number && !_isCalling) call();
+        ++_keysSinceNumber;
+        if (_dialled == number && !_isCalling) {
+            call();
+        } else if (_keysSinceNumber == number.size() && !_isCalling) {
+            ringOut();
+        }
+    }
+
+    /// Six keys that are not Big Orange's number: the line rings at the far end, and rings.
+    void ringOut() {
+        _keysSinceNumber = 0;
+        stopSound("area2-phoneRinging");
+        say("|* IT RINGS AND RINGS. NOBODY ANSWERS *|");
+        play("area2-phoneRinging");
     }
 
     /// One call at a time: the number dialled again during a call changes nothing.
     void call() {
         _isCalling = true;
+        _keysSinceNumber = 0;
+        stopSound("area2-phoneRinging");
         say("|* REALLY OBNOXIOUS DIALUP TONE PLAYS *|");
         play("area2-phoneConnect");
         after(4500ms, [] { say("|* IT STILL PLAYS *|"); });
@@ -69,11 +86,13 @@ private:
     }
 
     static void hangUp() {
+        stopSound("area2-phoneRinging");
         stopSound("bigOrange");
         stopSound("area2-phoneConnect");
     }
 
     std::string _dialled;
+    std::size_t _keysSinceNumber = 0;
     bool _isCalling = false;
 };
 
