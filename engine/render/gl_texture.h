@@ -27,6 +27,9 @@ public:
     bool isOpaque = false;
 
 private:
+    /// Of the texture bound to the active unit.
+    void makeSmallerCopies();
+
     unsigned _id = 0;
     int _width;
     int _height;

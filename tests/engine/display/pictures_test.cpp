@@ -56,6 +56,15 @@ TEST_F(Pictures, FineDetailAveragesOutWhenReduced) {
     writePicture("lines.png", 160, 160, [](int x, int) { return x % 4 == 0 ? white : black; });
     show("lines.png")->setSize({20, 20});
     EXPECT_THAT(at(50, 50), IsColour(Rgba::grey(0.25)));
+
+    // Sides that do not halve evenly, and one that comes down to a single pixel before the other.
+    for (const auto& [width, height] : {std::pair{161, 160}, {160, 97}, {2, 160}}) {
+        const std::string name = fmt::format("dots-{}x{}.png", width, height);
+        writePicture(name, width, height,
+                     [](int x, int y) { return (x + y) % 4 == 0 ? white : black; });
+        show(name)->setSize({20, 20});
+        EXPECT_THAT(at(50, 50), IsColourWithin(Rgba::grey(0.25), 0.04)) << name;
+    }
 }
 
 TEST_F(Pictures, ComeFromTheVariantThatSuitsTheScreen) {
