@@ -46,12 +46,17 @@ TEST_F(ItemStoreTest, AnImportOfTheWrongShapeChangesNothing) {
     EXPECT_EQ(store.countItems(), 0);
 }
 
-TEST_F(ItemStoreTest, APlainFileStaysPlainAndStillTakesBase64) {
+TEST_F(ItemStoreTest, APlainFileStaysPlainAndRefusesBase64) {
     documents.write("slot1.pondrelInventory", R"({"key": {"time": 5, "count": 1}})");
     store.load();
     EXPECT_TRUE(store.isEncodingDisabled());
     EXPECT_EQ(documents.read("slot1.pondrelInventory"), R"({"key":{"count":1,"time":5}})");
-    EXPECT_TRUE(store.importItems(engine::encodeBase64(R"({"coin":{"count":3}})")));
+
+    const std::string encoded = engine::encodeBase64(R"({"coin":{"count":3}})");
+    EXPECT_FALSE(store.canImport(encoded));
+    EXPECT_FALSE(store.importItems(encoded));
+    EXPECT_EQ(store.exportItems(), R"({"key":{"count":1,"time":5}})");
+    EXPECT_TRUE(store.importItems(R"({"coin":{"count":3}})"));
     EXPECT_EQ(store.exportItems(), R"({"coin":{"count":3,"time":0}})");
 }
 

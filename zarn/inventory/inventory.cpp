@@ -102,7 +102,7 @@ void Inventory::load() {
 bool Inventory::save() { return _parts->store && _parts->store->save(); }
 bool Inventory::save(Pondrel::SaveSet& set) { return _parts->store && _parts->store->save(set); }
 std::string Inventory::exportItems() const { return _parts->store ? _parts->store->exportItems() : ""; }
-bool Inventory::canImport(const std::string& text) const { return ItemStore::canImport(text); }
+bool Inventory::canImport(const std::string& text) const { return _parts->store && _parts->store->canImport(text); }
 bool Inventory::importItems(const std::string& text) { return _parts->store && _parts->store->importItems(text); }
 bool Inventory::disableEncoding() { return _parts->store && _parts->store->disableEncoding(); }
 bool Inventory::enableEncoding() { return _parts->store && _parts->store->enableEncoding(); }

@@ -90,12 +90,17 @@ std::string ItemStore::exportItems() const {
     return _isEncodingDisabled ? text : engine::encodeBase64(text);
 }
 
-bool ItemStore::canImport(std::string_view text) {
-    return readItems(Utilities::decodeSavedText(text)).has_value();
+Json ItemStore::decode(std::string_view text) const {
+    // A store that has gone over to plain JSON reads nothing else.
+    return _isEncodingDisabled ? Utilities::jsonDecode(text) : Utilities::decodeSavedText(text);
+}
+
+bool ItemStore::canImport(std::string_view text) const {
+    return readItems(decode(text)).has_value();
 }
 
 bool ItemStore::importItems(std::string_view text) {
-    auto items = readItems(Utilities::decodeSavedText(text));
+    auto items = readItems(decode(text));
     if (!items) return false;
     _items = std::move(*items);
     // The file follows with the next save, which for a slot writes the flags in the same breath.

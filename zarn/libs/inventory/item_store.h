@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/json_fwd.h"
 #include "zarn/libs/utilities/save_file.h"
 
 #include <cstdint>
@@ -45,9 +46,10 @@ public:
 
     std::string exportItems() const;
     /// Takes an export, in Base64 or plain JSON; false, with nothing changed, when it is not one.
-    /// Plain JSON turns the encoding off; the file follows at the next save.
+    /// Plain JSON turns the encoding off for good, and the file follows at the next save: from
+    /// then on only plain JSON is taken.
     bool importItems(std::string_view text);
-    static bool canImport(std::string_view text);
+    bool canImport(std::string_view text) const;
     void importItems(Items items) { _items = std::move(items); }
 
     /// False when the file could not be written, in which case it is as it was.
@@ -65,6 +67,8 @@ public:
     bool isEncodingDisabled() const { return _isEncodingDisabled; }
 
 private:
+    engine::Json decode(std::string_view text) const;
+
     std::string _name;
     SaveFile _file;
     Items _items;
