@@ -131,10 +131,11 @@ Stage* Theatre::openWindow(std::string_view name, WindowParams params) {
     }
     Stage* window = _stages->add(found->folder, found->baseDir, params);
     if (!window) return nullptr;
+    // As in the build: a script that throws is reported, and the window is still opened. Its
+    // scripts place it while the stage below is still as it was; only then does it take over.
+    platform().diagnostics().trap([&] { window->postBuild(); });
     if (params.modal) makeModal(*window);
     Pondrel::terminal().print("Opening window -> " + path);
-    // As in the build: a script that throws is reported, and the window is still opened.
-    platform().diagnostics().trap([&] { window->postBuild(); });
     return window;
 }
 

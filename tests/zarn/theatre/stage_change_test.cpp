@@ -171,6 +171,24 @@ TEST(Windows, AreFoundByAnyFormOfTheirNameAndGoWithTheirStage) {
     EXPECT_EQ(game.theatre().getStages().size(), 1u);
 }
 
+TEST(Windows, AModalOneTakesOverOnlyOnceItsScriptsHavePlacedIt) {
+    FixtureGame game;
+    game.play("goto hall");
+    std::vector<Stage*> modalWhilePlaced;
+    game.journal().hook = [&](const std::string& entry) {
+        if (entry == "letter postBuild") {
+            modalWhilePlaced.push_back(game.theatre().getPrimaryWindow());
+        }
+        return false;
+    };
+    Stage* first = game.theatre().openWindow("hall-note", {.modal = true});
+    Stage* second = game.theatre().openWindow("hall-note", {.modal = true});
+    EXPECT_THAT(modalWhilePlaced, ElementsAre(nullptr, first));
+    EXPECT_EQ(game.theatre().getPrimaryWindow(), second);
+    EXPECT_TRUE(first->markedForRemoval());
+    EXPECT_FALSE(second->markedForRemoval());
+}
+
 TEST(Windows, AModalOneBlursTheStageBelowAndKeepsThePointer) {
     for (const bool useSnapshots : {false, true}) {
         SCOPED_TRACE(useSnapshots ? "snapshots" : "groups");
