@@ -5,6 +5,7 @@
 #include "zarn/config.h"
 #include "zarn/core/core.h"
 #include "zarn/fonts/fonts.h"
+#include "zarn/libs/fonts/fonts.h"
 #include "zarn/libs/language/language.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/libs/terminal/terminal.h"
@@ -46,6 +47,21 @@ TEST(GameFonts, EveryConfiguredFontIsInstalledAndTheDyslexicOneCanReplaceThem) {
     Pondrel::settings().set("accessibilityOpenDyslexicFontEnabled", true);
     EXPECT_THAT(zarn->fonts().get("vorlix"), ::testing::HasSubstr("OpenDyslexic"));
     EXPECT_EQ(zarn->fonts().get("vorlix", true), usual);
+}
+
+TEST(GameFonts, TheDyslexicFacesNeedNoConfiguration) {
+    test::TestGame game({.resources = {{"game/config/fonts.cfg", "{}"}}});
+    Pondrel::settings().set("accessibilityOpenDyslexicFontEnabled", true);
+    for (const char* key : {"openDyslexic", "openDyslexic-bold", "vorlix"}) {
+        const std::string font = key == std::string_view("openDyslexic-bold")
+                                     ? Pondrel::fonts().get(key)
+                                     : zarn->fonts().get(key);
+        EXPECT_THAT(font, ::testing::HasSubstr("OpenDyslexic")) << key;
+        display().newText({}, {.text = "Kelvane", .font = font})->size();
+    }
+    // The menu's own fonts are missing here, as the configuration is empty.
+    EXPECT_THAT(platform().diagnostics().missing(),
+                ::testing::Each(::testing::Not(::testing::HasSubstr("OpenDyslexic"))));
 }
 
 } // namespace

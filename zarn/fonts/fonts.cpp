@@ -21,8 +21,10 @@ std::string locateFont(const std::string& fileName) {
 Fonts::Fonts() {
     Pondrel::Fonts& fonts = Pondrel::fonts();
     fonts.registerNativeFonts();
-    fonts.registerFont(dyslexicKey, "zarn/assets/fonts/OpenDyslexic3-Regular.ttf");
-    fonts.registerFont("openDyslexic-bold", "zarn/assets/fonts/OpenDyslexic3-Bold.ttf");
+    // The dyslexia-friendly faces are the installed ones, so that every game has them whether or
+    // not its own configuration names them.
+    fonts.registerFont(dyslexicKey, "OpenDyslexic-Regular.otf");
+    fonts.registerFont("openDyslexic-bold", "OpenDyslexic-Bold.otf");
 
     const Json config = readConfig("fonts");
     for (const auto& [key, value] : engine::json::members(config)) {
