@@ -177,7 +177,12 @@ protected:
     /// The kind's own work of a frame, while it has a display object and a hotspot.
     virtual void step() {}
     virtual void onPostBuild() {}
+    /// A kind's own answers to the pointer, each before or after the scripts hear of it as
+    /// `highlight`, `unhighlight`, `press` and `release` say.
+    virtual void onHighlight() {}
+    virtual void onUnhighlight() {}
     virtual void onPress(engine::Point) {}
+    virtual void onRelease(engine::Point) {}
     virtual void onDestroy() {}
     virtual void onZarn(const ZarnEvent& event);
 

@@ -34,6 +34,7 @@ void Prop::highlight(Point point) {
     _isHighlighted = true;
     refreshOverlay();
     refreshStage();
+    onHighlight();
     callScripts(&PropScript::onHighlight, point);
 }
 
@@ -42,6 +43,7 @@ void Prop::unhighlight() {
     _isHighlighted = false;
     refreshOverlay();
     refreshStage();
+    onUnhighlight();
     callScripts(&PropScript::onUnhighlight);
 }
 
@@ -63,6 +65,7 @@ void Prop::touch(Point point, const PointerInput& input) {
 void Prop::release(Point point) {
     if (!_isPressed) return;
     callScripts(&PropScript::onRelease, point);
+    onRelease(point);
     playSound(_params->releaseSound);
     cancelPress();
     if (!isRemoved()) doAction();
