@@ -28,12 +28,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace test {
 namespace {
 
 using adventure::zarn;
+using engine::Bounds;
 using engine::Json;
 using engine::Point;
 namespace raw = engine::raw;
@@ -57,6 +59,16 @@ constexpr double steeringReach = 1;
 constexpr int steeringTicksAtMost = 60 * 60;
 /// How long the cursor may come no nearer before it is taken to have gone as near as it can.
 constexpr int ticksWithoutGainAtMost = 20;
+/// Longer than a game of bat and ball takes a player who never misses.
+constexpr engine::Duration keepingLimit = 15min;
+/// The bat is under the ball when within this many content units of where it should be.
+constexpr double keepingReach = 0.5;
+/// A stick tilted less than this may not be out of its dead zone.
+constexpr double gentlestTilt = 0.2;
+/// A ball that rests on the bat is served by moving the bat so far, this way and that, each
+/// half second.
+constexpr double servingMove = 4;
+constexpr int ticksPerServingMove = 30;
 
 Json readJson(Words& words) {
     const std::string text = words.rest();
@@ -86,6 +98,36 @@ std::optional<std::string> padButtonOf(const std::string& action) {
     return std::nullopt;
 }
 
+/// "flag KEY JSON" (`KEY[N]`: element N, from 0, of a flag that holds a list) or "stage NAME":
+/// what a command goes on until.
+std::function<bool()> readCondition(Words& words) {
+    const std::string subject = words.word();
+    if (subject == "stage") {
+        return [name = words.word()] { return currentStageName() == name; };
+    }
+    require(subject == "flag", "expected until flag KEY JSON or until stage NAME");
+    std::string key = words.word();
+    std::optional<std::size_t> element;
+    if (const auto bracket = key.find('['); bracket != std::string::npos && key.ends_with(']')) {
+        element = std::stoul(key.substr(bracket + 1));
+        key.erase(bracket);
+    }
+    return [key, element, value = readJson(words)] {
+        const Json flag = zarn->flags().getJson({.name = key});
+        if (!element) return flag == value;
+        return flag.is_array() && *element < flag.size() && flag[*element] == value;
+    };
+}
+
+/// Where the bat meets the ball at its Nth return, as a share of half the bat's width from its
+/// middle. Spread over the bat by the golden ratio, no two returns in a row go the same way, and
+/// they send the ball all over the field.
+double aimOfReturn(int returns) {
+    constexpr double goldenRatio = 0.6180339887;
+    constexpr double widestAim = 0.8;
+    return (2 * std::fmod(returns * goldenRatio, 1.0) - 1) * widestAim;
+}
+
 } // namespace
 
 std::string Driver::run(std::string_view line) {
@@ -95,12 +137,12 @@ std::string Driver::run(std::string_view line) {
         {"release", &Driver::release}, {"wheel", &Driver::wheel},
         {"key", &Driver::key},         {"type", &Driver::type},
         {"pad", &Driver::pad},         {"stick", &Driver::stick},
-        {"wait", &Driver::wait},       {"settle", &Driver::settle},
-        {"shot", &Driver::shot},       {"state", &Driver::state},
-        {"expect", &Driver::expect},   {"save", &Driver::save},
-        {"restart", &Driver::restart}, {"goto", &Driver::goTo},
-        {"give", &Driver::give},       {"set", &Driver::set},
-        {"screen", &Driver::screen}};
+        {"keep", &Driver::keep},       {"wait", &Driver::wait},
+        {"settle", &Driver::settle},   {"shot", &Driver::shot},
+        {"state", &Driver::state},     {"expect", &Driver::expect},
+        {"save", &Driver::save},       {"restart", &Driver::restart},
+        {"goto", &Driver::goTo},       {"give", &Driver::give},
+        {"set", &Driver::set},         {"screen", &Driver::screen}};
 
     Words words(line);
     if (words.isEmpty()) return {};
@@ -196,8 +238,8 @@ void Driver::steer(Point target) {
                         goal.x, goal.y));
 }
 
-/// "click T until flag KEY JSON" clicks T, as a player turns a dial, until the flag holds the
-/// value, and not at all when it holds it already: for puzzles that start where a draw left them.
+/// "click T until CONDITION" clicks T, as a player turns a dial, until the condition holds, and
+/// not at all when it holds already: for puzzles that start where a draw left them.
 void Driver::click(Words& words) {
     const std::string line = words.rest();
     constexpr std::string_view until = " until ";
@@ -208,23 +250,12 @@ void Driver::click(Words& words) {
         require(once.isEmpty(), "the command is too long");
         return;
     }
-    Words wanted(line.substr(condition + until.size()));
-    require(wanted.word() == "flag", "expected until flag KEY JSON");
-    std::string key = wanted.word();
-    // "KEY[N]" is the Nth element, from 0, of a flag that holds a list.
-    std::optional<std::size_t> element;
-    if (const auto bracket = key.find('['); bracket != std::string::npos && key.ends_with(']')) {
-        element = std::stoul(key.substr(bracket + 1));
-        key.erase(bracket);
-    }
-    const Json value = readJson(wanted);
-    const auto current = [&] {
-        const Json flag = zarn->flags().getJson({.name = key});
-        if (!element) return flag;
-        return flag.is_array() && *element < flag.size() ? flag[*element] : Json();
-    };
-    for (int clicks = 0; current() != value; ++clicks) {
-        require(clicks < clicksUntilLimit, "the flag never became " + engine::json::write(value));
+    const std::string wanted = line.substr(condition + until.size());
+    Words conditionWords(wanted);
+    const auto holds = readCondition(conditionWords);
+    require(conditionWords.isEmpty(), "the command is too long");
+    for (int clicks = 0; !holds(); ++clicks) {
+        require(clicks < clicksUntilLimit, "it was never " + wanted);
         Words once(line.substr(0, condition));
         clickOnce(once);
     }
@@ -331,6 +362,67 @@ void Driver::stick(Words& words) {
     require(side == "left" || side == "right", "a stick is left or right");
     const double x = words.number();
     tiltStick(side == "left" ? leftStickX : rightStickX, {x, words.number()});
+}
+
+/// "keep BAT under BALL until CONDITION" plays bat and ball as a player does, watching the ball
+/// and keeping the bat under it by the pointer, held down, or on a controller by the right stick.
+void Driver::keep(Words& words) {
+    const std::string usage = "expected keep prop:BAT under prop:BALL until CONDITION";
+    const std::string bat = words.word();
+    require(words.word() == "under", usage);
+    const std::string ball = words.word();
+    require(words.word() == "until", usage);
+    const auto isDone = readCondition(words);
+    const auto& clock = _game.engine().clock();
+    const engine::Duration giveUp = clock.now() + keepingLimit;
+
+    double height = drawnBoundsOf(ball).centre().y;
+    bool isFalling = false;
+    int returns = 0;
+    // How far a full tilt takes the bat in a tick: unknown until it has moved.
+    double fullTiltReach = 0;
+    if (!_isByController) {
+        moveTo(drawnBoundsOf(bat).centre());
+        setButton(true);
+    }
+    for (int ticks = 0; !isDone(); ++ticks) {
+        require(clock.now() < giveUp, "the game was not won in a quarter of an hour");
+        const Bounds batBox = drawnBoundsOf(bat);
+        const Point at = drawnBoundsOf(ball).centre();
+        const bool isResting = at.y == height;
+        if (!isResting) {
+            if (isFalling && at.y < height) ++returns;
+            isFalling = at.y > height;
+        }
+        height = at.y;
+        // Where along the bat it meets the ball changes with each return, so that the ball goes
+        // all over the field.
+        const double x =
+            isResting ? batBox.centre().x + (ticks / ticksPerServingMove % 2 ? 1 : -1) * servingMove
+                      : at.x - aimOfReturn(returns) * batBox.width() / 2;
+        if (!_isByController) {
+            _game.engine().input().post(raw::MouseMove{
+                _game.engine().display().screen().contentToPixel({x, batBox.centre().y})});
+            _game.deliverInput();
+            continue;
+        }
+        const double gap = x - batBox.centre().x;
+        double tilt = fullTiltReach > 0 ? std::clamp(gap / fullTiltReach, -1.0, 1.0)
+                                        : std::copysign(1.0, gap);
+        if (std::abs(gap) < keepingReach) {
+            tilt = 0;
+        } else if (std::abs(tilt) < gentlestTilt) {
+            tilt = std::copysign(gentlestTilt, gap);
+        }
+        tiltStick(rightStickX, {tilt, 0});
+        const double batMoved = drawnBoundsOf(bat).centre().x - batBox.centre().x;
+        if (std::abs(tilt) > 0.5 && batMoved * tilt > 0) fullTiltReach = batMoved / tilt;
+    }
+    if (_isByController) {
+        tiltStick(rightStickX, {});
+    } else {
+        setButton(false);
+    }
 }
 
 void Driver::wait(Words& words) {

@@ -34,6 +34,7 @@ private:
     void type(Words& words);
     void pad(Words& words);
     void stick(Words& words);
+    void keep(Words& words);
     void wait(Words& words);
     void settle(Words& words);
     void shot(Words& words);

@@ -163,6 +163,18 @@ Point readTarget(Words& words, const engine::Screen* pixelsOf, std::optional<Bou
     throw DriverError(target + " is not a target");
 }
 
+Bounds drawnBoundsOf(const std::string& target) {
+    if (!target.starts_with("prop:")) throw DriverError(target + " is not a prop");
+    const std::string selector = target.substr(target.find(':') + 1);
+    for (const auto& stage : zarn->theatre().getStages() | std::views::reverse) {
+        if (!stage->isInPlay()) continue;
+        for (const Prop& prop : stage->getProps()) {
+            if (matches(prop, selector)) return prop.getVisual()->contentBounds();
+        }
+    }
+    throw DriverError("there is no such prop");
+}
+
 Point placeOf(const std::string& pointOfInterest) {
     for (const auto& point : zarn->input().getPointsOfInterest()) {
         if (point.id.starts_with(pointOfInterest) && point.isVisible()) return point.position();

@@ -18,6 +18,10 @@ namespace test {
 engine::Point readTarget(Words& words, const engine::Screen* pixelsOf = nullptr,
                          std::optional<engine::Bounds> reach = {});
 
+/// Where "prop:ID" (or "prop:ID[key=value]") is drawn, in content units, whether or not it can
+/// be clicked: the box that `state` gives a prop without a hotspot. Throws when there is none.
+engine::Bounds drawnBoundsOf(const std::string& target);
+
 /// Where the first visible point of interest whose id begins so lies, in content units. Throws
 /// when there is none.
 engine::Point placeOf(const std::string& pointOfInterest);
