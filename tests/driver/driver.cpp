@@ -178,8 +178,10 @@ void Driver::setButton(bool isDown) {
 Point Driver::target(Words& words) {
     const engine::Screen* pixelsOf = _pixelsOf ? &*_pixelsOf : nullptr;
     if (!_isByController) return readTarget(words, pixelsOf);
-    // The cursor keeps its picture on the screen, in whatever look it takes over the thing.
-    return readTarget(words, pixelsOf, Pondrel::cursor().reach());
+    // The cursor keeps its picture on the screen, in whatever look it takes over the thing, and
+    // stops near the point rather than on it.
+    const double margin = 2 * steeringReach / _game.engine().display().screen().pixelsPerUnit();
+    return readTarget(words, pixelsOf, Pondrel::cursor().reach(), margin);
 }
 
 void Driver::tiltStick(int xAxis, Point tilt) {

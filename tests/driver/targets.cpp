@@ -81,17 +81,34 @@ bool matches(const Prop& prop, const std::string& selector) {
     return true;
 }
 
-std::optional<Point> pointOn(const Prop& prop, const Bounds& reach) {
+/// A point of the prop whose neighbours `margin` away, all round, are the prop's too.
+std::optional<Point> pointOn(const Prop& prop, const Bounds& reach, double margin) {
     if (!prop.isVisible() || !prop.getHotspot()) return std::nullopt;
     const HitFilter filter{.includeScenery = prop.isScenery()};
-    for (const Point point : pointsOver(prop.getHotspot()->contentBounds())) {
-        if (!isOnScreen(point, reach) || isStageCoveredAt(point)) continue;
-        if (prop.getStage()->getPropAtPosition(point, filter) == &prop) return point;
+    const auto isOn = [&](Point point) {
+        return isOnScreen(point, reach) && !isStageCoveredAt(point) &&
+               prop.getStage()->getPropAtPosition(point, filter) == &prop;
+    };
+    const auto isAllOn = [&](Point point) {
+        if (!isOn(point)) return false;
+        if (margin == 0) return true;
+        for (const Point away : {Point{margin, 0}, Point{-margin, 0}, Point{0, margin},
+                                 Point{0, -margin}, Point{margin, margin}, Point{-margin, margin},
+                                 Point{margin, -margin}, Point{-margin, -margin}}) {
+            if (!isOn(point + away)) return false;
+        }
+        return true;
+    };
+    const std::vector<Point> points = pointsOver(prop.getHotspot()->contentBounds());
+    if (const auto solid = std::ranges::find_if(points, isAllOn); solid != points.end()) {
+        return *solid;
     }
+    // A prop too small for the margin is still taken where it can be.
+    if (const auto edge = std::ranges::find_if(points, isOn); edge != points.end()) return *edge;
     return std::nullopt;
 }
 
-Point findProp(const std::string& selector, const Bounds& reach) {
+Point findProp(const std::string& selector, const Bounds& reach, double margin) {
     bool exists = false;
     const auto stages = zarn->theatre().getStages();
     for (const auto& stage : stages | std::views::reverse) {
@@ -99,7 +116,7 @@ Point findProp(const std::string& selector, const Bounds& reach) {
         for (const Prop& prop : stage->getProps()) {
             if (!matches(prop, selector)) continue;
             exists = true;
-            if (const auto point = pointOn(prop, reach)) return *point;
+            if (const auto point = pointOn(prop, reach, margin)) return *point;
         }
         if (stage.get() == zarn->theatre().getPrimaryWindow()) break;
     }
@@ -142,7 +159,8 @@ Point findText(const std::string& words, const Bounds& reach) {
 
 } // namespace
 
-Point readTarget(Words& words, const engine::Screen* pixelsOf, std::optional<Bounds> reach) {
+Point readTarget(Words& words, const engine::Screen* pixelsOf, std::optional<Bounds> reach,
+                 double margin) {
     if (words.nextIsNumber()) {
         const Point pixel{words.number(), words.number()};
         if (!pixelsOf) return display().screen().pixelToContent(pixel);
@@ -156,7 +174,7 @@ Point readTarget(Words& words, const engine::Screen* pixelsOf, std::optional<Bou
     const std::string target = words.word();
     const std::string name = target.substr(target.find(':') + 1);
     const Bounds within = reach.value_or(display().screen().bounds());
-    if (target.starts_with("prop:")) return findProp(name, within);
+    if (target.starts_with("prop:")) return findProp(name, within, margin);
     if (target.starts_with("hud:")) return middleOf(zarn->hud().getButtons()[name], within);
     if (target.starts_with("item:")) return middleOf(zarn->inventory().getIcon(name), within);
     if (target.starts_with("text:")) return findText(name, within);
