@@ -16,10 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <numbers>
 
 namespace test {
 namespace {
@@ -30,31 +26,6 @@ using engine::Point;
 
 constexpr std::string_view screenStage = "area3-arcadeCabinet-screen";
 constexpr engine::Size brickSize{50, 15};
-
-/// The driver's commands that a game was played with, one frame at a time, idle frames joined
-/// into waits that last as many frames.
-class Recording {
-public:
-    void add(std::string_view command, Point pointer) {
-        endIdling();
-        _text += fmt::format("{} {} {}\n", command, pointer.x, pointer.y);
-    }
-    void idle() { ++_idleFrames; }
-    std::string text() {
-        endIdling();
-        return _text;
-    }
-
-private:
-    void endIdling() {
-        // A wait ticks until its time has passed, so this is a little short of so many frames.
-        if (_idleFrames) _text += fmt::format("wait {}\n", _idleFrames * 1000 / 60 - 7);
-        _idleFrames = 0;
-    }
-
-    std::string _text;
-    int _idleFrames = 0;
-};
 
 /// REEF BREAKER on its own stage, with the token already in the cabinet that it returns to.
 class Arcade : public testing::Test, public TestGame {
@@ -126,86 +97,7 @@ protected:
         for (const Bounds& brick : bricks()) bottom = std::max(bottom, brick.yMax);
         return bottom;
     }
-
-    /// Plays as a careful player would, by the bat alone: watches the ball, works out where it
-    /// will come down, and meets it with the part of the bat that sends it at the lowest brick.
-    /// Gives the driver's commands that it played, to be played again from the same start.
-    std::string playUntilTheWallFalls(engine::Duration limit) {
-        const double radius = prop("ball").getVisual()->contentWidth() / 2;
-        const double low = boundsOf("wall", 1).xMax + radius;
-        const double high = boundsOf("wall", 2).xMin - radius;
-        Recording recording;
-        Point pointer = pixel({prop("paddle").getX() + 1, prop("paddle").getY()});
-        play(fmt::format("press {} {}", pointer.x, pointer.y));
-        recording.add("press", pointer);
-        Point last = ball();
-        for (int frame = 0; frame < limit / 1s * 60 && !bricks().empty(); ++frame) {
-            if (stage().getName() != screenStage) break;
-            const Point motion = ball() - last;
-            last = ball();
-            const double meet = boundsOf("paddle").yMin - radius;
-            double x = prop("paddle").getX();
-            const std::vector<Bounds> standing = bricks();
-            if (motion.y > 0 && ball().y < meet) {
-                const double landing =
-                    reflected(ball().x + motion.x * (meet - ball().y) / motion.y, low, high);
-                const Bounds target =
-                    *std::ranges::max_element(standing, {}, [&](const Bounds& brick) {
-                        return brick.yMax - std::abs(brick.centre().x - landing) / 1000;
-                    });
-                const double bearing =
-                    std::clamp(std::atan2(target.centre().x - landing, meet - target.centre().y) *
-                                   180 / std::numbers::pi,
-                               -40.0, 40.0);
-                x = landing - bearing / 45 * boundsOf("paddle").width() / 2;
-            } else if (motion == Point{}) {
-                // Resting on the bat after a lost ball: a little move serves again.
-                x += frame % 60 < 30 ? 4 : -4;
-            }
-            const Point wanted = pixel({x, prop("paddle").getY()});
-            if (wanted == pointer) {
-                tick(1);
-                recording.idle();
-            } else {
-                pointer = wanted;
-                play(fmt::format("move {} {}", pointer.x, pointer.y));
-                recording.add("move", pointer);
-            }
-        }
-        return recording.text();
-    }
-
-    /// Where a ball that goes on to `x` really is, having bounced between the two rails.
-    static double reflected(double x, double low, double high) {
-        const double width = high - low;
-        double along = std::fmod(x - low, 2 * width);
-        if (along < 0) along += 2 * width;
-        return along <= width ? low + along : high - (along - width);
-    }
 };
-
-/// The walkthrough's game, which begins where paying leaves the player, on the screen.
-constexpr std::string_view walkthroughGame = "tests/walkthrough/09-quarters-arcade.play";
-/// The walkthrough plays its game from a fresh start of the program at the cabinet, so that the
-/// ball goes as it went when the moves were recorded, whatever came before. Up to the serve:
-constexpr std::string_view freshStart = R"(click hud:back
-settle
-expect stage area3-arcadeCabinet
-save
-restart
-click text:"Resume Game"
-settle
-expect stage area3-arcadeCabinet
-click prop:screen
-wait 2500
-)";
-constexpr std::string_view prize = R"(release
-wait 4000
-settle
-expect stage area3-arcadeCabinet
-click prop:key
-expect item key2
-)";
 
 TEST_F(Arcade, TheBatAloneClearsTheWallAndTheFirstWinSendsThePlayerBackForThePrize) {
     enter(false, 300ms);
@@ -213,9 +105,9 @@ TEST_F(Arcade, TheBatAloneClearsTheWallAndTheFirstWinSendsThePlayerBackForThePri
     play("release\nwait 300");
     EXPECT_EQ(ball().y, boundsOf("paddle").yMin - boundsOf("ball").height() / 2)
         << "a press as the game fades in serves nothing";
-    play("wait 2000");
-    playUntilTheWallFalls(15min);
-    play(prize);
+    play("keep prop:paddle under prop:ball until flag "
+         "game-stages-area3-arcadeCabinet-arcadeComplete true");
+    play("wait 3000\nsettle\nexpect stage area3-arcadeCabinet\nclick prop:key\nexpect item key2");
 }
 
 TEST_F(Arcade, TheBallTurnsOffEveryRailItHeadsIntoAndIsLostBeyondThem) {
@@ -263,28 +155,6 @@ TEST_F(Arcade, WithParticlesOffABrickVanishesWithoutDebris) {
     tick(1);
     EXPECT_EQ(bricks().size(), 41U);
     EXPECT_EQ(stage().getVisual()->numChildren(), before);
-}
-
-TEST_F(Arcade, TheWalkthroughsMovesStillWinFromAFreshStartAtTheCabinet) {
-    enter();
-    // KELVANE_RECORD_ARCADE=1 plays the game afresh and writes down its moves for the walkthrough.
-    if (std::getenv("KELVANE_RECORD_ARCADE")) {
-        play(freshStart);
-        const std::string moves = playUntilTheWallFalls(15min);
-        std::ofstream(sourceFolder() / walkthroughGame)
-            << "# REEF BREAKER, won by the bat alone, straight after the token has gone into the "
-               "cabinet.\n# The program starts afresh at the cabinet, so that the ball goes as it "
-               "went when these\n# moves were recorded, whatever came before. Should the game "
-               "change, they are recorded\n# again by KELVANE_RECORD_ARCADE=1 build/game-tests "
-               "--gtest_filter='Arcade.TheWalkthroughs*'.\nscreen 1280x720\nexpect stage "
-            << screenStage << "\nsettle\n"
-            << freshStart << moves << prize;
-        play(prize);
-        return;
-    }
-    std::ifstream file(sourceFolder() / walkthroughGame);
-    ASSERT_TRUE(file);
-    play(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 /// A game whose win sound cannot be played, as when its file is damaged.

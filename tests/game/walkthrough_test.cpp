@@ -15,15 +15,13 @@ namespace Utilities = Pondrel::Utilities;
 using adventure::zarn;
 
 /// The first thing that the walkthrough does is to answer the desktop's offer of the full screen,
-/// which phones and consoles never make.
+/// which phones and consoles never make, and the last is to answer it again for the new slot that
+/// the credits leave.
 constexpr std::string_view offerAnswer = "click text:\"No\"\n";
-/// What a segment says of itself when its moves were recorded for the default player alone.
-constexpr std::string_view recordedForTheDefault = "# Recorded for the default player";
 
 struct Player {
     std::string name;
     GameOptions options;
-    bool isDefault = false;
 };
 
 void PrintTo(const Player& player, std::ostream* stream) {
@@ -43,15 +41,12 @@ TEST_P(Walkthrough, PlaysFromNewGameWithNoShortCut) {
 
     for (const std::string& file : files) {
         std::string script = Utilities::readInFile(file).value();
-        // Moves recorded for one screen and one draw of the ball play on no other: the other
-        // players stop there, having played everything before it.
-        if (script.find(recordedForTheDefault) != std::string::npos && !GetParam().isDefault)
-            return;
         EXPECT_THAT(script, testing::Not(testing::ContainsRegex("(^|\n) *(goto|give|set) ")))
             << file;
-        if (file == files.front() && !isOffered) {
-            const auto answer = script.find(offerAnswer);
-            ASSERT_NE(answer, std::string::npos) << "the walkthrough no longer starts so";
+        if (!isOffered && (file == files.front() || file == files.back())) {
+            const auto answer =
+                file == files.front() ? script.find(offerAnswer) : script.rfind(offerAnswer);
+            ASSERT_NE(answer, std::string::npos) << "the walkthrough no longer starts and ends so";
             script.erase(answer, offerAnswer.size());
         }
         ASSERT_NO_THROW(game.play(script)) << file;
@@ -64,7 +59,7 @@ TEST_P(Walkthrough, PlaysFromNewGameWithNoShortCut) {
 
 INSTANTIATE_TEST_SUITE_P(
     OnEachScreen, Walkthrough,
-    testing::Values(Player{"desktop", {}, true}, Player{"squarer", {.size = {1024, 768}}},
+    testing::Values(Player{"desktop", {}}, Player{"squarer", {.size = {1024, 768}}},
                     Player{"wide", {.size = {2340, 1080}}}, Player{"seed7", {.seed = 7}},
                     Player{"seed99", {.seed = 99}}, Player{"phone", {.profile = "phone"}},
                     // With the stick and the buttons alone, as a console player has no other.
