@@ -264,7 +264,9 @@ Handle<Shape> Display::capture(const Subject& subject) {
     if (!photo) return {};
     const auto image =
         newRect({}, root()->contentToLocal(photo->area.centre()), photo->area.size());
-    image->setFill(std::make_shared<Texture>(std::move(photo->pixels)));
+    const auto texture = std::make_shared<Texture>(std::move(photo->pixels));
+    _parts->renderer.keepAsDrawn(texture->shown());
+    image->setFill(texture);
     return image;
 }
 

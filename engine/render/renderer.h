@@ -2,6 +2,7 @@
 
 #include "engine/render/brush.h"
 
+#include <deque>
 #include <list>
 
 namespace engine {
@@ -20,6 +21,10 @@ public:
     /// `seconds` is the time that kernels read.
     void drawToWindow(const Layer& layer, double seconds);
     Bitmap drawToBitmap(const Layer& layer, double seconds);
+    /// Shows `bitmap`, when it is the one that the last draw to a bitmap gave back, from the
+    /// texture that it was drawn into, instead of handing it to OpenGL again. Only until the next
+    /// draw.
+    void keepAsDrawn(const std::shared_ptr<const Bitmap>& bitmap);
 
     std::string name() const;
     std::size_t textureBytes() const;
@@ -32,6 +37,11 @@ private:
         std::unique_ptr<GlTexture> texture{};
         std::uint64_t lastUsed = 0;
     };
+    /// The texture behind the pixels that the last draw to a bitmap gave back.
+    struct Drawn {
+        const std::uint8_t* pixels = nullptr;
+        std::unique_ptr<GlTexture> texture{};
+    };
 
     void begin(const Layer& layer, double seconds);
     void hurryPictures(const Layer& layer);
@@ -43,11 +53,15 @@ private:
 
     GlTexture* textureOf(const Source& source);
     std::unique_ptr<GlTexture> makeTexture(const Layer& layer);
+    /// Keeps a texture that is done with to be drawn into again, as making one clears it first.
+    void spare(std::unique_ptr<GlTexture> texture);
 
     PictureCache& _pictures;
     Brush _brush;
     unsigned _framebuffer = 0;
     std::list<Kept> _kept;
+    std::optional<Drawn> _drawn;
+    std::deque<std::unique_ptr<GlTexture>> _spares;
     std::uint64_t _listsDrawn = 0;
     std::uint64_t _texturesMade = 0;
     double _seconds = 0;

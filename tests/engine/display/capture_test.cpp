@@ -19,6 +19,26 @@ TEST_F(Capture, OfAnAreaIsFrozenAtTheScreensDensityAndLiesOverIt) {
     EXPECT_EQ(display.screenshot(), before);
 }
 
+TEST_F(Capture, ThatIsOpaqueShowsFromWhatItWasDrawnIntoUntilItIsLongUnseen) {
+    const auto shape = rect({}, middle, {100, 100}, red);
+    const auto first = display.capture({Bounds{0, 0, 100, 100}});
+    first->isVisible = false;
+    shape->setFillColour(green);
+    const auto second = display.capture({Bounds{0, 0, 50, 100}});
+    first->isVisible = true;
+    shape->setFillColour(blue);
+    const auto made = display.statistics().texturesMade;
+    EXPECT_THAT(at(75, 50), IsColour(red));
+    EXPECT_THAT(at(25, 50), IsColour(green));
+    EXPECT_EQ(display.statistics().texturesMade, made);
+
+    first->isVisible = false;
+    for (int frame = 0; frame < 5; ++frame) display.screenshot();
+    first->isVisible = true;
+    EXPECT_THAT(at(75, 50), IsColour(red));
+    EXPECT_EQ(display.statistics().texturesMade, made + 1);
+}
+
 TEST_F(Capture, OfAnObjectHasNothingElseInIt) {
     rect({}, middle, {100, 100}, blue);
     const auto parent = display.newGroup();
