@@ -77,9 +77,9 @@ public:
 
     bool flush() const { return fsync(_descriptor) == 0; }
 
-    bool rename() {
+    bool rename(Files::Flush flush) {
         _isRenamed = ::rename(_name.c_str(), _target.c_str()) == 0;
-        if (_isRenamed) flushFolder(_target.parent_path());
+        if (_isRenamed && flush == Files::Flush::FileAndFolder) flushFolder(_target.parent_path());
         return _isRenamed;
     }
 
@@ -149,7 +149,7 @@ std::vector<std::string> Files::list(const FilePath& folder) const {
     return {names.begin(), names.end()};
 }
 
-bool Files::write(const FilePath& path, std::string_view contents) {
+bool Files::write(const FilePath& path, std::string_view contents, Flush flush) {
     const auto place = writablePlace(path);
     if (!place) return fail(path, "cannot be written", "its name leads out of its folder");
     const auto allows = [&](WriteStep step) {
@@ -160,10 +160,14 @@ bool Files::write(const FilePath& path, std::string_view contents) {
     Replacement file(*place);
     const bool isWritten = allows(WriteStep::Create) && file.create() && allows(WriteStep::Write) &&
                            file.write(contents) && allows(WriteStep::Flush) && file.flush() &&
-                           allows(WriteStep::Rename) && file.rename();
+                           allows(WriteStep::Rename) && file.rename(flush);
     if (!isWritten) return fail(path, "cannot be written", std::strerror(errno));
     noteChange(*place);
     return true;
+}
+
+void Files::flushFolderOf(const FilePath& path) const {
+    if (const auto place = writablePlace(path)) flushFolder(place->parent_path());
 }
 
 bool Files::fail(const FilePath& path, std::string_view what, std::string reason) const {

@@ -42,8 +42,14 @@ public:
     /// The names in a folder, sorted.
     std::vector<std::string> list(const FilePath& folder) const;
 
+    /// How much of a write is on the disk when it returns. The file always is; its new name is
+    /// too unless the folder is left to be flushed after several writes to it.
+    enum class Flush { FileAndFolder, FileOnly };
     /// Replaces the file whole or not at all, making the folders on the way.
-    [[nodiscard]] bool write(const FilePath& path, std::string_view contents);
+    [[nodiscard]] bool write(const FilePath& path, std::string_view contents,
+                             Flush flush = Flush::FileAndFolder);
+    /// Puts the names of the files in the folder that holds `path` on the disk.
+    void flushFolderOf(const FilePath& path) const;
     [[nodiscard]] bool rename(const FilePath& from, const FilePath& to);
     bool makeFolder(const FilePath& path);
     /// Removes a file or an empty folder.

@@ -43,8 +43,9 @@ std::optional<std::string> readInFile(const std::string& name, Root root) {
     return files().read({name, root});
 }
 
-bool writeOutFile(std::string_view text, const std::string& name, Root root) {
-    return files().write({name, root}, text) || reportFailure(name);
+bool writeOutFile(std::string_view text, const std::string& name, Root root,
+                  engine::Files::Flush flush) {
+    return files().write({name, root}, text, flush) || reportFailure(name);
 }
 
 bool appendToFile(std::string_view text, const std::string& name, Root root) {

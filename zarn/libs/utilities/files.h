@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/json_fwd.h"
-#include "engine/files/file_path.h"
+#include "engine/files/files.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +18,8 @@ using engine::Root;
 std::optional<std::string> readInFile(const std::string& name, Root root = Root::Resource);
 /// Replaces the file whole or not at all.
 [[nodiscard]] bool writeOutFile(std::string_view text, const std::string& name,
-                                Root root = Root::Documents);
+                                Root root = Root::Documents,
+                                engine::Files::Flush flush = engine::Files::Flush::FileAndFolder);
 /// Adds to the end of a file, making it if need be.
 bool appendToFile(std::string_view text, const std::string& name, Root root = Root::Documents);
 bool deleteFile(const std::string& name, Root root = Root::Documents);

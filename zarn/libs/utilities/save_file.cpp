@@ -46,9 +46,9 @@ bool SaveFile::isReadyToWrite() {
     return !_mustBeSetAside;
 }
 
-bool SaveFile::write(std::string_view contents) {
+bool SaveFile::write(std::string_view contents, engine::Files::Flush flush) {
     if (!isReadyToWrite()) return false;
-    if (Utilities::writeOutFile(contents, _path.name)) return true;
+    if (Utilities::writeOutFile(contents, _path.name, _path.root, flush)) return true;
     _failure = files().lastFailure();
     return false;
 }

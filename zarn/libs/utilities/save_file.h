@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/files/file_path.h"
+#include "engine/files/files.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,9 @@ public:
     /// Sets aside a damaged file that was read, so that nothing writes over it; false when it
     /// cannot be, and then the file must not be written.
     [[nodiscard]] bool isReadyToWrite();
-    [[nodiscard]] bool write(std::string_view contents);
+    /// A file of a set may leave its folder to be flushed once for all of them.
+    [[nodiscard]] bool write(std::string_view contents,
+                             engine::Files::Flush flush = engine::Files::Flush::FileAndFolder);
     bool remove();
     /// Why the last read or write that failed did so, in the system's words.
     const std::string& failure() const { return _failure; }

@@ -99,15 +99,18 @@ std::optional<SaveSet::Entries> SaveSet::readJournal(const std::string& name, Sa
 }
 
 bool SaveSet::writeFiles(const Entries& entries, SaveFile& journal, std::string& failure) {
+    // The journal holds them all until it is removed, so their new names need only be on the
+    // disk by then, and the folder is flushed once for all of them.
     for (const auto& [name, contents] : entries) {
         SaveFile file(name);
-        if (!file.write(contents)) {
+        if (!file.write(contents, engine::Files::Flush::FileOnly)) {
             failure = file.failure();
             engine::logWarning("{} is kept, and {} read from it, until that can be written",
                                journal.path().name, name);
             return false;
         }
     }
+    files().flushFolderOf(journal.path());
     journal.remove();
     return true;
 }
