@@ -107,16 +107,6 @@ def key_hatch_open():
     )
 
 
-@effect("generic-lightFlicker", level=-6)
-def light_flicker():
-    return mix(
-        strike(BELL, 3100, 0.09).at(0, -4),
-        buzz(0.07).at(0.005),
-        spark(0.05).at(0.1, -4),
-        buzz(0.1).at(0.13, -2),
-    )
-
-
 #: How each take of a failing lamp goes: the tick of the filament, how long the choke buzzes before
 #: and after the arc, and the pitch of the shade that rings.
 _FLICKERS = (
@@ -151,15 +141,6 @@ def metal_place():
         clatter(PLATE, 470, 0.3, 3, 0.055).at(0.06),
         thud(150, 0.12).at(0.06, -4),
         strike(BAR, 1250, 0.45).at(0.06, -10),
-    )
-
-
-@effect("generic-metalSqueak", level=-3)
-def metal_squeak():
-    return mix(
-        creak(0.34, [620, 980, 1100, 840], 1000, ring=0.04).at(0),
-        scrape(0.34, 600).at(0, -10),
-        strike(PLATE, 620, 0.12).at(0.31, -8),
     )
 
 
