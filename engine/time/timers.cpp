@@ -75,7 +75,10 @@ void Timers::fire(TimerId id) {
     Timer* timer = find(id);
     if (!timer || !isDue(*timer)) return;
     timer->deadline = std::max(timer->deadline + timer->delay, _clock.now());
-    if (timer->iterationsLeft != forever && --timer->iterationsLeft == 0) timer->lifetime = {};
+    if (timer->iterationsLeft != forever) {
+        --timer->iterationsLeft;
+        if (timer->iterationsLeft == 0) timer->lifetime = {};
+    }
     if (timer->callback) _trap.trap(timer->callback);
 }
 

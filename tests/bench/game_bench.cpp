@@ -181,6 +181,7 @@ std::vector<std::string> walkthrough() {
     std::erase_if(files, [](const std::string& file) { return !file.ends_with(".play"); });
     std::ranges::sort(files);
     std::vector<std::string> segments;
+    segments.reserve(files.size());
     for (const auto& file : files) segments.push_back(Pondrel::Utilities::readInFile(file).value());
     return segments;
 }

@@ -76,6 +76,11 @@ Found startAndKill(const fs::path& documents, const fs::path& scratch, std::mt19
     close(pipeEnds[1]);
     Found found;
     FILE* stream = fdopen(pipeEnds[0], "r");
+    if (!stream) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        throw std::runtime_error("no stream from the pipe");
+    }
     const bool isHeard =
         std::fscanf(stream, "%d %d %d", &found.saves, &found.tokens, &found.leftovers) == 3;
     // The child closes its end once its first save is made.

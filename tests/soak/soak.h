@@ -9,7 +9,7 @@ namespace test {
 /// that every check runs.
 inline bool isLong() {
     const char* value = std::getenv("KELVANE_LONG");
-    return value && std::string_view(value) != "" && std::string_view(value) != "0";
+    return value && !std::string_view(value).empty() && std::string_view(value) != "0";
 }
 
 /// The short form's count, or the long form's.

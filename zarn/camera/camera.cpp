@@ -138,7 +138,7 @@ std::optional<PhotoID> Camera::takePhoto(PhotoOptions options) {
         return std::nullopt;
     }
 
-    const PhotoID id = nextFreeID();
+    PhotoID id = nextFreeID();
     auto picture = expose(_photos.getPhotoPath(id));
     if (!picture) {
         zarn->messages().show("|The photo could not be saved. Is the disk full or read-only?|");

@@ -9,9 +9,10 @@ namespace {
 
 namespace json = engine::json;
 
-/// A value can be given by platform, with a "default" for the rest.
+/// A value can be given by platform, with a "default" for the rest. It is always a part of the
+/// loaded configuration, which outlives what is read from it.
 const Json& forPlatform(const Json& value) {
-    if (!value.is_object()) return value;
+    if (!value.is_object()) return value; // NOLINT(bugprone-return-const-ref-from-parameter)
     const Json& own = json::at(value, Pondrel::device().getPlatform());
     return own.is_null() ? json::at(value, "default") : own;
 }

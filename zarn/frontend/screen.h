@@ -36,8 +36,8 @@ public:
 
     /// `newElement<Button>({.id = "exit", ...})` makes a widget on top of the others.
     template <std::derived_from<Element> Kind>
-    Kind& newElement(typename Kind::Params params) {
-        const auto element = std::make_shared<Kind>(*this, std::move(params));
+    Kind& newElement(const typename Kind::Params& params) {
+        const auto element = std::make_shared<Kind>(*this, params);
         _elements.push_back(element);
         return *element;
     }

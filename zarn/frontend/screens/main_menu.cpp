@@ -118,7 +118,7 @@ void MainMenu::offerNewOrResume() {
 void MainMenu::onShow(const PopupArguments&) {
     offerNewOrResume();
     if (hasGameToResume()) Pondrel::promo().show();
-    zarn->inventory().close(/*instant=*/true);
+    zarn->inventory().close(/*immediate=*/true);
     zarn->messages().stop();
     zarn->messages().hide();
     zarn->photoAlbum().close();

@@ -15,8 +15,9 @@ constexpr std::size_t fewestDigits = 5;
 
 std::optional<double> readChannel(std::string_view digits) {
     unsigned level = 0;
-    const char* const end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, level, 16).ptr != end) return std::nullopt;
+    const char* const begin = digits.data();
+    const char* const end = begin + digits.size();
+    if (std::from_chars(begin, end, level, 16).ptr != end) return std::nullopt;
     return level / 255.0;
 }
 

@@ -76,8 +76,8 @@ Json::array_t rowByRow(const Json& columns, GridSize size) {
 
 std::optional<PuzzleEntry> readConcentric(const Json& entry) {
     const Json& shape = json::at(entry, "shape");
-    const ConcentricEntry puzzle{shape == "circle", json::get<int>(entry, "rings").value_or(0),
-                                 requiredSequence(entry)};
+    ConcentricEntry puzzle{shape == "circle", json::get<int>(entry, "rings").value_or(0),
+                           requiredSequence(entry)};
     if ((!puzzle.isCircle && shape != "rectangle") || puzzle.rings > maxRings) return std::nullopt;
     if (!canBeEntered(puzzle.requiredSequence, puzzle.rings)) return std::nullopt;
     return puzzle;
@@ -85,7 +85,7 @@ std::optional<PuzzleEntry> readConcentric(const Json& entry) {
 
 std::optional<PuzzleEntry> readKeypad(const Json& entry, GridSize size) {
     const Json& action = json::at(entry, "action");
-    const KeypadEntry puzzle{action == "swipe", size, requiredSequence(entry)};
+    KeypadEntry puzzle{action == "swipe", size, requiredSequence(entry)};
     if (!puzzle.isSwipe && action != "tap") return std::nullopt;
     if (!canBeEntered(puzzle.requiredSequence, size.columns * size.rows)) return std::nullopt;
     return puzzle;
@@ -104,7 +104,7 @@ std::optional<PuzzleEntry> readPattern(const Json& entry, GridSize size) {
 }
 
 std::optional<PuzzleEntry> readShape(const Json& entry, GridSize size) {
-    const ShapeEntry puzzle{size, requiredSequence(entry)};
+    ShapeEntry puzzle{size, requiredSequence(entry)};
     if (!areQuarterTurns(puzzle.requiredAngles, size, 90)) return std::nullopt;
     return puzzle;
 }

@@ -115,13 +115,15 @@ bool Steam::showGameOverlay(Text overlayName) {
 void Steam::requestSetHighScore(const engine::Owner& owner, Text leaderboard, int value,
                                 Listener listener) {
     ask(_plugin, &SteamPlugin::requestSetHighScore,
-        Request{.leaderboardName = leaderboard, .value = value, .listener = owner.guard(listener)});
+        Request{.leaderboardName = leaderboard,
+                .value = value,
+                .listener = owner.guard(std::move(listener))});
 }
 
 void Steam::requestLeaderboardInfo(const engine::Owner& owner, Text leaderboard,
                                    Listener listener) {
     ask(_plugin, &SteamPlugin::requestLeaderboardInfo,
-        Request{.leaderboardName = leaderboard, .listener = owner.guard(listener)});
+        Request{.leaderboardName = leaderboard, .listener = owner.guard(std::move(listener))});
 }
 
 void Steam::requestLeaderboardEntries(const engine::Owner& owner, Text leaderboard, int startIndex,
@@ -131,15 +133,15 @@ void Steam::requestLeaderboardEntries(const engine::Owner& owner, Text leaderboa
                 .playerScope = playerScope,
                 .startIndex = startIndex,
                 .endIndex = endIndex,
-                .listener = owner.guard(listener)});
+                .listener = owner.guard(std::move(listener))});
 }
 
 void Steam::requestActivePlayerCount(const engine::Owner& owner, Listener listener) {
-    ask(_plugin, &SteamPlugin::requestActivePlayerCount, owner.guard(listener));
+    ask(_plugin, &SteamPlugin::requestActivePlayerCount, owner.guard(std::move(listener)));
 }
 
 void Steam::addEventListener(const engine::Owner& owner, Text event, Listener listener) {
-    ask(_plugin, &SteamPlugin::addEventListener, owner, event, owner.guard(listener));
+    ask(_plugin, &SteamPlugin::addEventListener, owner, event, owner.guard(std::move(listener)));
 }
 
 bool Steam::removeEventListener(const engine::Owner& owner, Text event) {

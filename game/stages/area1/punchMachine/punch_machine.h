@@ -139,7 +139,8 @@ private:
 
     /// The card goes down and the machine churns, with a message on its screen. `atBottom` runs
     /// when it has finished churning, and `atTop` when the card is back up.
-    void work(std::string_view message, Duration riseDelay, Callback atBottom, Callback atTop) {
+    void work(std::string_view message, Duration riseDelay, const Callback& atBottom,
+              const Callback& atTop) {
         _isBusy = true;
         moveCard({.time = 1500ms, .delta = true, .y = cardTravel});
         play("area1-punchCardGoingDown", [=, this] {

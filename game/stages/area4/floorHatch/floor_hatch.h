@@ -35,7 +35,7 @@ public:
             play("generic-buttonOut");
             if (!isSet(hatchOpen)) open();
         });
-        onClick("glowsticksAndCapsule", [this](Prop& capsule) {
+        onClick("glowsticksAndCapsule", [](Prop& capsule) {
             capsule.hide();
             pickUp("capsule");
         });
