@@ -85,6 +85,7 @@ std::vector<Font::Glyph> Font::shape(std::u32string_view text, std::size_t first
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, &length);
     std::vector<Glyph> glyphs;
+    glyphs.reserve(length);
     for (unsigned i = 0; i < length; ++i) {
         glyphs.push_back({this,
                           infos[i].codepoint,

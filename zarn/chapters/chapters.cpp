@@ -74,7 +74,7 @@ std::optional<Chapter> Chapters::getChapterQuote(int number) const {
 
 std::optional<std::string> Chapters::getNextStage() const {
     const Theatre& theatre = zarn->theatre();
-    const auto stored = zarn->flags().get(stageAfterChapter);
+    auto stored = zarn->flags().get(stageAfterChapter);
     if (stored && theatre.stageFileExists(theatre.getStagePath(*stored))) return stored;
     if (stored) platform().diagnostics().reportMissing("stage", *stored);
     return theatre.getFirstStage();

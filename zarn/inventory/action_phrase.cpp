@@ -104,7 +104,7 @@ std::string ActionPhrase::compose() const {
         return item ? translated(item->name) : "";
     }
 
-    const std::string phrase = item ? composeForItem(*item) : "";
+    std::string phrase = item ? composeForItem(*item) : "";
     const Prop* prop = namedProp();
     if (!phrase.empty() || !prop) return phrase;
     return zarn->verbs().phrase(verbOf(*prop), {translated(prop->getName())});
@@ -112,7 +112,7 @@ std::string ActionPhrase::compose() const {
 
 std::string ActionPhrase::composeForItem(const Item& item) const {
     const Verbs& verbs = zarn->verbs();
-    const std::string name = translated(item.name);
+    std::string name = translated(item.name);
     if (const Item* other = _selection.secondary()) {
         if (!_selection.isDragged()) return translated(other->name);
         return verbs.phrase("combine", {name, translated(other->name)});

@@ -82,7 +82,9 @@ public:
     const std::optional<std::string>& getLastVisitedStageID() const { return _lastVisitedStageID; }
 
     /// Every change clears the back target before it builds the new stage.
-    void setPreviousStageName(std::optional<std::string> name) { _previousStageName = name; }
+    void setPreviousStageName(std::optional<std::string> name) {
+        _previousStageName = std::move(name);
+    }
     const std::optional<std::string>& getPreviousStageName() const { return _previousStageName; }
     std::optional<std::string> goToPreviousStage(std::optional<TransitionParams> transition = {});
 

@@ -47,6 +47,7 @@ void ScriptRig::addStage(const std::string& name, const std::vector<Json>& scrip
                          const std::vector<std::string>& squares,
                          const std::vector<std::string>& animations) {
     std::vector<Json> props;
+    props.reserve(squares.size() + animations.size());
     for (const std::string& id : squares) props.push_back({{"id", id}});
     for (const std::string& id : animations) props.push_back({{"id", id}, {"animation", true}});
     addStageWithData(name, scripts, props);
@@ -75,10 +76,10 @@ void ScriptRig::addStageWithData(const std::string& name, const std::vector<Json
                       {"time", prop.value("ticks", 10)}};
         }
         for (const auto* key : {"animation", "frames", "ticks"}) prop.erase(key);
-        visual.update({{"x", -160.0 + 32.0 * (place % propsInARow)},
-                       {"y", 40.0 * (place / propsInARow)},
-                       {"width", 30},
-                       {"height", 30}});
+        const int column = place % propsInARow;
+        const int row = place / propsInARow;
+        visual.update(
+            {{"x", -160.0 + 32.0 * column}, {"y", 40.0 * row}, {"width", 30}, {"height", 30}});
         prop["visual"] = visual;
         data["props"].push_back(prop);
     }

@@ -31,8 +31,10 @@ struct Gallery : PropRig {
         std::string props;
         for (std::size_t index = 0; index < things.size(); ++index) {
             const auto& [name, visual] = things[index];
-            const double x = (static_cast<double>(index % 5) - 2) * column;
-            const double y = (static_cast<double>(index / 5) - 1) * row - 12;
+            const std::size_t across = index % 5;
+            const std::size_t down = index / 5;
+            const double x = (static_cast<double>(across) - 2) * column;
+            const double y = (static_cast<double>(down) - 1) * row - 12;
             props += fmt::format(R"({{"id": "{0}", "visual": {{"x": {2}, "y": {3}, {1}}}}},
                 {{"id": "{0}-name", "visual": {{"type": "label", "text": "{0}", "fontSize": 8,
                     "x": {2}, "y": {4}}}, "isScenery": true}},)",

@@ -7,7 +7,7 @@ namespace Pondrel::Utilities {
 
 void whenPressed(const engine::Handle<engine::DisplayObject>& object, engine::Callback onPressed) {
     using Phase = engine::TouchEvent::Phase;
-    const auto onTouch = [object, onPressed,
+    const auto onTouch = [object, onPressed = std::move(onPressed),
                           isHeld = false](const engine::TouchEvent& event) mutable {
         if (event.phase == Phase::Began) {
             isHeld = true;
