@@ -41,7 +41,7 @@ struct Display::Parts {
 
     Layer wholeScreen() const {
         const Size pixels = scene.screen.pixelSize();
-        Layer layer{{0, 0, pixels.width, pixels.height}};
+        Layer layer{{0, 0, pixels.width, pixels.height}, {}};
         const Canvas canvas(layer, scene.toPixels());
         scene.draw(canvas, scene.screen.bounds());
         activityIndicator.draw(canvas, scene.screen.bounds());

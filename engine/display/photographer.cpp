@@ -19,7 +19,7 @@ std::optional<Photographer::Photo> Photographer::take(const Display::Subject& su
     const Transform toPixels =
         subject.pixelsPerUnit ? Transform::scaling(*subject.pixelsPerUnit, *subject.pixelsPerUnit)
                               : _scene.toPixels();
-    Layer layer{rounded(toPixels(area))};
+    Layer layer{rounded(toPixels(area)), {}};
     if (isEmpty(layer.window)) return std::nullopt;
     if (std::max(layer.window.width(), layer.window.height()) > largestPictureSide) {
         logWarning("An area of {} by {} is too large to capture.", area.width(), area.height());

@@ -27,7 +27,7 @@ Layer blurredAlong(Layer layer, Point direction, double deviation) {
     const Bounds window = layer.window;
     DrawCommand pass = showing(std::move(layer), window, {});
     pass.kernel = blurPass(direction, deviation);
-    Layer result{window};
+    Layer result{window, {}};
     result.commands.push_back(std::move(pass));
     return result;
 }
@@ -131,7 +131,8 @@ void Canvas::drawBlurred(const Bounds& area, double deviation, const Painter& pa
     // Only pixels wholly inside the area are kept, or its edges would blur into transparency.
     const Bounds small = shrink(intersection(_transform(area), grown(_clip, 3 * pixels)));
     Layer layer{{std::ceil(small.xMin), std::ceil(small.yMin), std::floor(small.xMax),
-                 std::floor(small.yMax)}};
+                 std::floor(small.yMax)},
+                {}};
     if (isEmpty(layer.window)) return;
     paint(Canvas(layer, shrink * _transform));
     if (layer.commands.empty()) return;
@@ -156,7 +157,7 @@ void Canvas::drawMasked(std::shared_ptr<const Picture> mask, const Transform& pl
 }
 
 Layer Canvas::record(const Bounds& area, const Bounds& limit, const Painter& paint) const {
-    Layer layer{intersection(rounded(_transform(area)), limit)};
+    Layer layer{intersection(rounded(_transform(area)), limit), {}};
     if (!isEmpty(layer.window)) paint(Canvas(layer, _transform));
     return layer;
 }

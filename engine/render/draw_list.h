@@ -57,7 +57,9 @@ struct Lettering {
 struct Layer {
     /// The whole pixels it holds, in the space that its commands draw into.
     Bounds window{};
-    std::vector<DrawCommand> commands{};
+    /// Without `{}`, which would build the vector here, before a DrawCommand is complete: a list
+    /// that starts empty is written `Layer{window, {}}`.
+    std::vector<DrawCommand> commands;
 
     friend bool operator==(const Layer&, const Layer&);
 };
