@@ -23,7 +23,6 @@ public:
     enum class Filter { Nearest, Linear, Mipmapped };
     /// The smaller copies are made the first time that they are asked for.
     void bind(unsigned unit, Filter filter);
-    bool hasSmallerCopies() const { return _hasMipmaps; }
 
     bool isOpaque = false;
 

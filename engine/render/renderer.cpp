@@ -14,8 +14,6 @@ namespace {
 
 /// Long enough that a capture between two frames does not cost the second its textures.
 constexpr std::uint64_t listsKeptFor = 3;
-/// Enough for both pictures of a stage change.
-constexpr std::size_t sparesKept = 2;
 
 std::unique_ptr<GlTexture> textureOfBitmap(Bitmap bitmap) {
     const bool isOpaque = premultiply(bitmap);
@@ -63,7 +61,6 @@ Bitmap Renderer::drawToBitmap(const Layer& layer, double seconds) {
         _drawn = Drawn{bitmap.bytes.data(), std::move(texture)};
     } else {
         unpremultiply(bitmap);
-        spare(std::move(texture));
     }
     return bitmap;
 }
@@ -88,22 +85,15 @@ std::size_t Renderer::textureBytes() const {
     std::size_t total = _pictures.textureBytes();
     for (const Kept& kept : _kept) total += kept.texture->bytes();
     if (_drawn) total += _drawn->texture->bytes();
-    for (const auto& spare : _spares) total += spare->bytes();
     return total;
 }
 
 void Renderer::begin(const Layer& layer, double seconds) {
     _seconds = seconds;
     ++_listsDrawn;
-    if (_drawn) spare(std::move(std::exchange(_drawn, std::nullopt)->texture));
-    for (auto kept = _kept.begin(); kept != _kept.end();) {
-        if (kept->lastUsed + listsKeptFor >= _listsDrawn) {
-            ++kept;
-            continue;
-        }
-        if (!std::holds_alternative<Lettering>(kept->source)) spare(std::move(kept->texture));
-        kept = _kept.erase(kept);
-    }
+    _drawn.reset();
+    _kept.remove_if(
+        [this](const Kept& kept) { return kept.lastUsed + listsKeptFor < _listsDrawn; });
     hurryPictures(layer);
 }
 
@@ -190,27 +180,11 @@ GlTexture* Renderer::textureOf(const Source& source) {
 }
 
 std::unique_ptr<GlTexture> Renderer::makeTexture(const Layer& layer) {
-    const int width = static_cast<int>(layer.window.width());
-    const int height = static_cast<int>(layer.window.height());
-    const Size size{static_cast<double>(width), static_cast<double>(height)};
-    std::unique_ptr<GlTexture> texture;
-    if (const auto spare =
-            std::ranges::find(_spares, size, [](const auto& kept) { return kept->size(); });
-        spare != _spares.end()) {
-        texture = std::move(*spare);
-        _spares.erase(spare);
-    } else {
-        texture = std::make_unique<GlTexture>(width, height, GlTexture::Format::Rgba, nullptr);
-    }
+    auto texture = std::make_unique<GlTexture>(static_cast<int>(layer.window.width()),
+                                               static_cast<int>(layer.window.height()),
+                                               GlTexture::Format::Rgba, nullptr);
     texture->isOpaque = render(layer, texture.get());
     return texture;
-}
-
-void Renderer::spare(std::unique_ptr<GlTexture> texture) {
-    // Its smaller copies would no longer match what is drawn into it.
-    if (texture->hasSmallerCopies()) return;
-    _spares.push_back(std::move(texture));
-    if (_spares.size() > sparesKept) _spares.pop_front();
 }
 
 } // namespace engine

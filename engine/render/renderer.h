@@ -2,7 +2,6 @@
 
 #include "engine/render/brush.h"
 
-#include <deque>
 #include <list>
 
 namespace engine {
@@ -53,15 +52,12 @@ private:
 
     GlTexture* textureOf(const Source& source);
     std::unique_ptr<GlTexture> makeTexture(const Layer& layer);
-    /// Keeps a texture that is done with to be drawn into again, as making one clears it first.
-    void spare(std::unique_ptr<GlTexture> texture);
 
     PictureCache& _pictures;
     Brush _brush;
     unsigned _framebuffer = 0;
     std::list<Kept> _kept;
     std::optional<Drawn> _drawn;
-    std::deque<std::unique_ptr<GlTexture>> _spares;
     std::uint64_t _listsDrawn = 0;
     std::uint64_t _texturesMade = 0;
     double _seconds = 0;
