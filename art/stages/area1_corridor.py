@@ -30,6 +30,8 @@ ON_LEFT_WALL = [*CLOSE_UP, dim("door light", 0), dim("window glow", 0)]
 ON_RIGHT_WALL = [*CLOSE_UP, dim("door light", 0)]
 DOOR_OPEN = [move("door leaf", x=-SLIDE), show("door open lamp"), show("niche light")]
 DOOR_LOCKED = [show("door locked lamp")]
+#: The diver through the open door, as the wardroom's own view shows him.
+WARDROOM_BEYOND = [show("diver"), hide("sprawled diver")]
 KEY_BOX_OPEN = [turn("key box door", z=-118)]
 STORES_OPEN = [turn("stores door", z=OPEN_DEGREES), show("stores shelf light")]
 #: The keypad's runes that the punched card bares on the window.
@@ -91,7 +93,7 @@ room = Stage(
     "area1-corridor",
     corridor,
     "corridor",
-    setting=[dim("operations light", 0)],
+    setting=[dim("operations light", 0), *WARDROOM_BEYOND],
     haze=DAMP_AIR,
     samples=24,
     scripts=[OWN_SCRIPT, TAMSEL, shared_script("capsule"), shared_script("shark")],

@@ -24,7 +24,8 @@ from kit.scene import area_light, at, camera, part, point_light
 from kit.shapes import box, cylinder
 from kit.writing import written
 from rooms.items.corridor import vhs_tape
-from rooms.corridor.palette import CARPET, MUSTARD, WARDROOM_GLOW
+from rooms.corridor.palette import WARDROOM_GLOW
+from rooms.wardroom.room import seen_from_the_corridor
 from rooms.operations.palette import FRAMING
 
 DOOR = Doorway(0.9, 1.8, 0.16)
@@ -90,13 +91,12 @@ def _niche():
 
 
 def _wardroom():
-    """As much of the wardroom as shows through the open door."""
-    with at((DOOR_CENTRE[0], 0.3, 0)):
-        box((0, 1.2, -0.01), (2.4, 2.4, 0.02), CARPET)
-        box((0, 2.4, 1.2), (2.4, 0.05, 2.4), MUSTARD)
-        box((-0.6, 1.8, 0.3), (0.8, 0.6, 0.5), Plain((0.5, 0.17, 0.04), 0.9))
-        with part("wardroom light"):
-            point_light((0.3, 1.2, 1.7), WARDROOM_GLOW, 25, radius=0.2)
+    """The wardroom itself behind the door, turned to face the corridor: its wall with the door is
+    just behind this one."""
+    with at((DOOR_CENTRE[0], 0.2, 0), (0, 0, 180)):
+        seen_from_the_corridor()
+    with at((DOOR_CENTRE[0], 0.3, 0)), part("wardroom light"):
+        point_light((0.3, 1.2, 1.7), WARDROOM_GLOW, 25, radius=0.2)
 
 
 def keypad():

@@ -1,6 +1,10 @@
 """Renwick's red key box: five pairs of hooks under the weekdays, five rings of keys, and a small
 hatch that opens when every day has its keys."""
 
+import math
+
+import numpy as np
+
 from kit import fonts
 from kit.fittings import bolts, sign
 from kit.geometry import FACE_UP, ORIGIN, circle, rectangle, spread
@@ -31,6 +35,8 @@ _HOOK_ROWS = (0.16, -0.04)
 _RING_SCALE = 1.35
 _BOARD_X = -0.06
 _DOOR_OPEN_DEGREES = -118
+#: Wide enough for the two disks that stand in it.
+_HATCH_WIDTH = 0.15
 
 
 def hook_position(index):
@@ -78,7 +84,8 @@ def _board():
                 tube([(0, 0, 0), (0, -0.03, 0), (0, -0.036, 0.012)], 0.003, BRASS, 0.006)
         with at((_BOARD_X, -0.003, -0.238)), part("key box plate"):
             _plate()
-        with at((0.3, -0.002, 0.02)):
+        # Between Friday's hooks and the box's side, with the disks inside its frame.
+        with at((0.262, -0.002, 0.02)):
             _disk_hatch()
 
 
@@ -93,35 +100,58 @@ def _plate():
 
 def _disk_hatch():
     """A small steel flap at the right of the board, which swings down to show two disks."""
-    box((0, 0.0, 0), (0.1, 0.004, 0.15), BLACK_PAINT)
+    width = _HATCH_WIDTH
+    box((0, 0.0, 0), (width, 0.004, 0.15), BLACK_PAINT)
     with part("disk hatch shut"):
-        box((0, -0.004, 0), (0.1, 0.006, 0.15), IRON, 0.004)
+        box((0, -0.004, 0), (width, 0.006, 0.15), IRON, 0.004)
         box((0, -0.009, 0.05), (0.03, 0.006, 0.008), STEEL)
         lettering("SURVEY", (0, -0.008, -0.02), 0.011, Plain((0.6, 0.55, 0.42), 0.5))
         lettering("DISKS", (0, -0.008, -0.04), 0.011, Plain((0.6, 0.55, 0.42), 0.5))
     with part("disk hatch open", hidden=True):
         with at((0, -0.004, -0.075), (80, 0, 0)):
-            box((0, 0, 0.075), (0.1, 0.006, 0.15), IRON, 0.004)
-    with at((0, -0.012, 0.0)), part("key box disks", hidden=True):
+            box((0, 0, 0.075), (width, 0.006, 0.15), IRON, 0.004)
+    with at((0, -0.012, 0.0), scale=0.95), part("key box disks", hidden=True):
         disk_pair(1, 5)
+
+
+#: A chain link's half length and half width to the middle of its wire, and the wire's radius.
+_LINK = (0.017, 0.01, 0.0032)
+#: From one link's middle to the next: short enough for each to pass through the other.
+_LINK_PITCH = 2 * (_LINK[0] - _LINK[2]) - 0.004
 
 
 def _chain():
     """Two runs from the hinges' side, round the box and through the handle, to a padlock."""
-    lock = (0.3, -0.06)
-    for start in ((-0.37, 0.22), (-0.37, -0.24)):
-        steps = 25
-        for number in range(steps):
-            share = (number + 0.5) / steps
-            x = start[0] + (lock[0] - start[0]) * share
-            z = start[1] + (lock[1] - start[1]) * share
-            turn = (0, 0, 90) if number % 2 else ORIGIN
-            ring((x, -0.004, z), 0.016, 0.004, STEEL, turn)
+    lock = np.array((0.3, -0.06))
+    for start in (np.array((-0.37, 0.22)), np.array((-0.37, -0.24))):
+        along = (lock - start) / np.linalg.norm(lock - start)
+        across = np.array((-along[1], along[0]))
+        count = int(np.linalg.norm(lock - start) / _LINK_PITCH)
+        for number in range(count):
+            x, z = start + along * (number + 0.5) * _LINK_PITCH
+            # Every other link stands on edge, threaded through the flat ones either side.
+            side = (across[0], 0, across[1]) if number % 2 == 0 else (0, 1, 0)
+            _link((x, -0.012, z), (along[0], 0, along[1]), side)
     with at((lock[0], -0.025, lock[1] - 0.03)):
         box(ORIGIN, (0.05, 0.02, 0.045), BRASS, 0.006)
         shackle = [(-0.016, 0, 0.02), (-0.016, 0, 0.045), (0.016, 0, 0.045), (0.016, 0, 0.02)]
         tube(shackle, 0.004, STEEL, 0.01)
         ball((0, -0.011, -0.006), 0.004, BLACK_PAINT)
+
+
+def _link(centre, along, side):
+    """An oval link of wire about `centre`, long in the direction `along`, wide in `side`."""
+    length, width, wire = _LINK
+    straight = length - width
+    path = []
+    for t in np.linspace(0, 2 * math.pi, 33):
+        stretch = straight if math.cos(t) > 0 else -straight
+        path.append(
+            np.array(centre)
+            + np.array(along) * (stretch + width * math.cos(t))
+            + np.array(side) * width * math.sin(t)
+        )
+    tube(path, wire, STEEL, 0, sides=8)
 
 
 def ring_parts():

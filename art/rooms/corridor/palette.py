@@ -1,6 +1,6 @@
 """Operations' green and cream, a shade darker for a passage that nobody sits in."""
 
-from kit.materials import Plain, Worn
+from kit.materials import Worn
 from rooms.operations.palette import FRAMING, LINOLEUM, STRIP_LIGHT, WATER
 
 __all__ = ["FRAMING", "LINOLEUM", "STRIP_LIGHT", "WATER"]
@@ -10,5 +10,3 @@ STORES_GREY = Worn((0.2, 0.23, 0.2), wear=0.7)
 FROSTED = (0.95, 0.86, 0.66)
 SPARK = (0.6, 0.8, 1)
 WARDROOM_GLOW = (1, 0.55, 0.22)
-MUSTARD = Plain((0.42, 0.28, 0.05), 0.8)
-CARPET = Plain((0.12, 0.05, 0.02), 0.95)

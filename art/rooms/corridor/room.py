@@ -174,10 +174,11 @@ def _torn_cable():
                 end[2] - 0.05,
             )
             tube([end, tip], 0.002, COPPER, 0.01, sides=6)
+        # A faint blue spit at the bare end: enough to say the cable is live, not a star.
         with shadowless():
-            for number, offset in enumerate(circle(0.04, 7)):
+            for number, offset in enumerate(circle(0.025, 7)):
                 spark = (end[0] + offset[0], end[1] - 0.02, end[2] - 0.06 + offset[1] * 0.5)
-                tube([end, spark], 0.0018, Plain(SPARK, glow=40), 0.01, sides=5)
+                tube([end, spark], 0.0012, Plain(SPARK, glow=6), 0.01, sides=5)
         point_light((end[0], end[1], end[2] - 0.06), SPARK, 14, radius=0.02, halo=0.6)
 
 

@@ -1,13 +1,13 @@
 """The wardroom as a whole: its shell, its lights, and where everything stands."""
 
-from kit.fittings import bolts, caged_lamp, louvres, sign
-from kit.geometry import FACE_UP, ORIGIN, circle, rectangle
+from kit.fittings import bolts, bulb, bulb_cage, caged_lamp, louvres, sign
+from kit.geometry import FACE_DOWN, FACE_UP, ORIGIN, circle, rectangle
 from kit.hull import Compartment, Doorway, plated_wall
-from kit.materials import BRASS, IRON, SEA_LIGHT, SIGNAL_GREEN, STEEL, TUNGSTEN
+from kit.materials import BRASS, IRON, SEA_LIGHT, SIGNAL_GREEN, STEEL, TUNGSTEN, Plain
 from kit.pipework import hanging_cable, pipe
 from kit.pneumatic import tube_station
 from kit.scene import add, area_light, at, camera, part, point_light, spot_light
-from kit.shapes import box, box_mesh, slab
+from kit.shapes import box, box_mesh, cylinder, slab, tube
 from rooms.corridor.palette import FRAMING as CORRIDOR_FRAMING
 from rooms.corridor.palette import LINOLEUM, STRIP_LIGHT
 from rooms.corridor.palette import PLATING as CORRIDOR_PLATING
@@ -54,6 +54,33 @@ def wardroom():
     camera("ceiling", (0.3, -3.0, 1.2), (0.05, -0.6, 2.45), view_height=1.3)
 
 
+def seen_from_the_corridor():
+    """The wardroom as the corridor sees it through the open door, with the door at the origin: its
+    walls, carpet and panelling, a lamp on the wall opposite, and the diver at the edge of the view.
+    It has no light of its own."""
+    with at((-DOOR_X, 0, 0)):
+        COMPARTMENT.shell([DOOR.outline(0.02) + (DOOR_X, DOOR_Z)], ribs=(0.06, 1.8, 3.6))
+        with at((DOOR_X, 0, DOOR_Z)):
+            DOOR.frame()
+        _floor()
+        # The door's own wall is behind this view, where its panelling would be seen from the back.
+        _panelling(far_wall=False)
+        # The wall that the room's own view has behind it, panelled and lit like the rest.
+        near = -COMPARTMENT.depth + 0.018
+        for x in range(-3, 1):
+            box((x * 0.95, near, _PANEL_HEIGHT / 2), (0.93, 0.012, _PANEL_HEIGHT - 0.04), WALNUT)
+        box((-1.4, near + 0.012, _PANEL_HEIGHT), (3.8, 0.04, 0.04), WALNUT, 0.008)
+        with at((-1.25, -1.55, 0), (0, 0, 8)):
+            furniture.diver()
+        # Its bulb glows, but the light that the corridor sees by is the corridor's own.
+        with at((-2.35, near + 0.16, 1.85), (0, 0, 180), scale=0.8):
+            cylinder((0, 0.2, 0.06), 0.075, 0.04, IRON)
+            tube([(0, 0.2, 0.08), (0, 0, 0.08), ORIGIN], 0.02, IRON, 0.06)
+            with at(turn=FACE_DOWN):
+                bulb_cage()
+                bulb(Plain(TUNGSTEN, glow=16))
+
+
 def _floor():
     """A brown patterned carpet, worn to the steel round the hatch."""
     tiles = []
@@ -68,13 +95,14 @@ def _floor():
         bolts(rectangle(1.0, 1.0), 0.012, -0.024)
 
 
-def _panelling():
+def _panelling(far_wall=True):
     """Walnut veneer up to the dado, on the three walls that can be seen."""
-    for x in range(-3, 4):
+    for x in range(-3, 4) if far_wall else ():
         with at((x * 0.95, -0.018, _PANEL_HEIGHT / 2)):
             if abs(x * 0.95 - DOOR_X) > 0.6:
                 box(ORIGIN, (0.93, 0.012, _PANEL_HEIGHT - 0.04), WALNUT, 0.004)
-    box((0, -0.03, _PANEL_HEIGHT), (6.5, 0.04, 0.04), WALNUT, 0.008)
+    if far_wall:
+        box((0, -0.03, _PANEL_HEIGHT), (6.5, 0.04, 0.04), WALNUT, 0.008)
     for wall in (COMPARTMENT.left_wall, COMPARTMENT.right_wall):
         for distance in (0.6, 1.55, 2.5, 3.45, 4.4):
             with wall(distance), at((0, -0.018, _PANEL_HEIGHT / 2)):
