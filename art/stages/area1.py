@@ -114,6 +114,8 @@ desk = close_up(
         ),
         thing("mug", "mug", "Half drunk. She was in the middle of something."),
         way_to("computer", "monitor", "computer", "use", "computerTable-computer"),
+        # In front of the monitor, so that the card taped to it is read, not the computer used.
+        way_to("card", "taped card", "card", "read", "computerTable-computer-menu"),
         way_to("book", "dive log", "dive log", "read", "computerTable-book"),
         way_to(
             "dictaphone", "desk dictaphone", "dictaphone", "lookAt", "computerTable-dictaphone2"
