@@ -38,6 +38,7 @@ PHONE_NUMBER = "804637"
 DELIVERED = [show("hatch lit"), hide("jammed disks")]
 WATCH = ["pocket watch", "watch face", "watch lid"]
 _CARD = written("phoneCard")
+_STICKER = written("vendingSticker")
 _MEALS = ", ".join(_CARD["lines"][:-1]) + " and " + _CARD["lines"][-1]
 
 
@@ -389,7 +390,18 @@ vending = close_up(
     "vending",
     VENDING,
     [
-        thing("vending machine", "set meals", "Three set meals, course by course, with arrows."),
+        thing(
+            "vending machine",
+            "vending machine",
+            "Big Orange. It sells set meals, one course at a time.",
+        ),
+        thing("set meals", "set meals", "Three set meals, course by course, with arrows."),
+        thing(
+            "vending window",
+            "window",
+            "Crisps, chocolate and cans on their coils. The panel sells none of them.",
+        ),
+        thing("vending sticker", "sticker", f"\"{_STICKER['lines'][0]}\" Big Orange's sticker."),
         thing("jammed disks", "disks", "Two disks, jammed above the hatch. It won't give them up."),
         way_to("screen", "vending screen", "screen", "use", "vendingMachine-screen"),
         # Once the order is right the disks have dropped, so the lit hatch no longer shows them jammed.

@@ -238,8 +238,11 @@ def vending_machine():
         box((0, -depth + 0.25, 0.36), (0.44, 0.02, 0.2), IRON)
         box((0, -depth - 0.001, 1.72), (0.74, 0.004, 0.2), Plain((1, 0.55, 0.12), glow=3))
         sheet((0, -depth - 0.004, 1.72), papers.vending_header(), 0.72, curl=0)
-        sheet((-0.1, -depth - 0.003, 1.08), papers.set_meals(), 0.5, curl=0, roughness=0.3)
-        sheet((0.28, -depth - 0.003, 0.72), papers.vending_sticker(), 0.13, curl=0.002)
+        with part("set meals"):
+            sheet((-0.1, -depth - 0.003, 1.08), papers.set_meals(), 0.5, curl=0, roughness=0.3)
+        # Between the window and the machine's edge, below the ordering panel's view.
+        with part("vending sticker"):
+            sheet((0.308, -depth - 0.003, 0.676), papers.vending_sticker(), 0.17, curl=0.002)
     with at((-0.09, -depth, 0.705)), part("vending window"):
         _product_window()
     with at((0.26, -depth, 1.2)):
@@ -289,18 +292,20 @@ def _product_window():
         [_packet((0.1, 0.25, 0.55)), _can((0.8, 0.5, 0.05)), _can((0.8, 0.5, 0.05)), _bar()],
         [None, _bar(), _packet((0.15, 0.45, 0.12)), _can((0.5, 0.02, 0.02))],
     ]
+    # Each coil is wide enough to wind round its goods, two deep, as a machine's coils do.
+    coil = 0.034
     for row, goods in enumerate(stock):
         z = height / 2 - 0.05 - row * 0.1
         box((0, -0.035, z - 0.04), (width, 0.06, 0.006), STEEL, 0.002)
         for column, item in enumerate(goods):
             x = -width / 2 + 0.065 + column * 0.13
             helix = [
-                (x + 0.022 * math.cos(t), -0.005 - 0.05 * t / 18.8, z - 0.015 + 0.022 * math.sin(t))
-                for t in np.linspace(0, 18.8, 60)
+                (x + coil * math.cos(t), -0.005 - 0.05 * t / 18.8, z - 0.003 + coil * math.sin(t))
+                for t in np.linspace(0, 18.8, 90)
             ]
-            tube(helix, 0.0025, CHROME, 0, sides=6)
-            if item:
-                with at((x, -0.03, z - 0.037)):
+            tube(helix, 0.0018, CHROME, 0, sides=6)
+            for y in (-0.018, -0.043) if item else ():
+                with at((x, y, z - 0.037)):
                     item()
     # A glowing strip, not a lamp, so that the rest of the room's close-ups are lit as before.
     box((0, -bay / 2, height / 2 - 0.005), (width - 0.02, 0.01, 0.006), Plain(COLD_STRIP, glow=8))

@@ -181,10 +181,11 @@ def vending_header():
 
 def vending_sticker():
     text = written("vendingSticker")
-    sticker = Drawing(130, 160, "#fff6e0")
-    grinning_orange(sticker, (65, 42), 26)
-    sticker.text((65, 86), text["title"], 16, "#a0400a", fonts.POSTER)
-    sticker.paragraph((10, 108), text["lines"][0], 11, 112, INK, fonts.SIGN)
+    # Tall and in large print, to be read from where the set meals are.
+    sticker = Drawing(130, 200, "#fff6e0")
+    grinning_orange(sticker, (65, 32), 21)
+    sticker.text((65, 70), text["title"], 17, "#a0400a", fonts.POSTER)
+    sticker.paragraph((16, 100), text["lines"][0], 17, 102, INK, fonts.SIGN, pitch=1.25)
     return sticker
 
 
