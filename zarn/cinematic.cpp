@@ -29,13 +29,14 @@ void Cinematic::start(Callback onDone, bool instant) {
     zarn->hud().hide();
     zarn->inventory().hide();
     zarn->theatre().clearPrimaryProp();
-    moveBars(_barSize / 2 + display().screen().safeArea().yMin, instant, [onDone] {
-        if (onDone) onDone();
-    });
+    moveBars(_barSize / 2 + display().screen().safeArea().yMin, instant,
+             [onDone = std::move(onDone)] {
+                 if (onDone) onDone();
+             });
 }
 
 void Cinematic::stop(Callback onDone, bool instant) {
-    moveBars(-_barSize / 2, instant, [this, onDone] {
+    moveBars(-_barSize / 2, instant, [this, onDone = std::move(onDone)] {
         _isStarted = false;
         zarn->hud().show();
         zarn->inventory().show();

@@ -116,7 +116,7 @@ void SaveSlots::reset(Core::ResetOptions options) {
     save();
     if (zarn->theatre().firstStageBeforeFirstChapter() && zarn->frontend().isOpen()) {
         platform().timers().performWithDelay(_newGameTimer, 1ms, [] {
-            if (zarn->frontend().isOpen()) zarn->frontend().toggle(/*noPicture=*/true);
+            if (zarn->frontend().isOpen()) zarn->frontend().toggle(/*noThumbnail=*/true);
             zarn->flags().set(coreFlags::frontendClosed, true);
         });
     }

@@ -104,7 +104,7 @@ void initFirstServices() {
     Pondrel::data().init({.logging = false});
 }
 
-void initOtherServices(std::function<Json()> errorContext) {
+void initOtherServices(const std::function<Json()>& errorContext) {
     const auto endpoints = Pondrel::Endpoints::read();
     const auto& device = Pondrel::device();
 

@@ -8,7 +8,7 @@ namespace adventure::startUp {
 /// Those that the localisation front needs.
 void initFirstServices();
 /// The rest. `errorContext` gives what each error report says about the game.
-void initOtherServices(std::function<Json()> errorContext);
+void initOtherServices(const std::function<Json()>& errorContext);
 void configurePlatform();
 void registerConsoleCommands(const Owner& owner);
 

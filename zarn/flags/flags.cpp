@@ -84,7 +84,7 @@ const Json& Flags::getAll(const Slot& slot) const {
 
 void Flags::setJson(const FlagKey& flag, const Json& value, const FlagOptions& options) {
     // The caller's value may be the very one that is being replaced.
-    const Json announced = value;
+    const Json announced = value; // NOLINT(performance-unnecessary-copy-initialization)
     const std::string key = flag.key();
     if (auto* container = containerOf(options.slot)) container->set(key, announced, box);
     if (!options.silent) {

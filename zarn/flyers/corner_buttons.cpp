@@ -3,6 +3,8 @@
 #include "zarn/flyers/flyer.h"
 #include "zarn/libs/maths/maths.h"
 
+#include <fmt/core.h>
+
 namespace adventure {
 namespace {
 
@@ -37,7 +39,7 @@ CornerButtons::CornerButtons(const Handle<engine::Group>& flyer,
                              .height = side,
                              .icon = "images/photoAlbum/button-" + name + "-default.png",
                              .parent = flyer});
-        Flyer::registerPointOfInterest(made.getVisual(), name + "-" + flyerName);
+        Flyer::registerPointOfInterest(made.getVisual(), fmt::format("{}-{}", name, flyerName));
     }
 }
 

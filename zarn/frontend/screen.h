@@ -36,8 +36,10 @@ public:
 
     /// `newElement<Button>({.id = "exit", ...})` makes a widget on top of the others.
     template <std::derived_from<Element> Kind>
-    Kind& newElement(const typename Kind::Params& params) {
-        const auto element = std::make_shared<Kind>(*this, params);
+    // Some kinds keep parts of their params, and take them by value to move them.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    Kind& newElement(typename Kind::Params params) {
+        const auto element = std::make_shared<Kind>(*this, std::move(params));
         _elements.push_back(element);
         return *element;
     }

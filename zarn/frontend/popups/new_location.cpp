@@ -39,7 +39,7 @@ std::string picture(const std::string& name) {
 void clearTheScreen() {
     zarn->messages().hide();
     zarn->flyers().releaseCurrentFlyer();
-    zarn->inventory().close(/*instant=*/true);
+    zarn->inventory().close(/*immediate=*/true);
     zarn->inventory().deselectCurrentlySelectedItem();
     zarn->inventory().clearPrimaryProp();
 }

@@ -64,7 +64,7 @@ void SlotButton::refresh() {
     if (_picture->isVisible) _picture->setFill(engine::ImagePaint{*thumbnail});
 
     const auto lastSave = zarn->flags().get(Flags::lastSave, _slot);
-    _header->setText(lastSave ? platform().clock().format("%d/%m/%y - %X", *lastSave)
+    _header->setText(lastSave ? platform().clock().format("%d/%m/%y - %X", lastSave)
                               : zarn->language().translate("|Empty Slot|"));
     _footer->setText(playTimeOf(_slot));
     paint();

@@ -240,6 +240,7 @@ Playlist* Audio::getPlaylist(std::string_view name) {
     return engine::lookUp(_playlists, name).value_or(nullptr).get();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the group takes them over.
 std::string Audio::registerGroup(const std::string& name, std::vector<std::string> sounds) {
     _groups.erase(name);
     _groups.try_emplace(name, *this, std::move(sounds));

@@ -141,7 +141,7 @@ bool Container::isTable(Key key, BoxName box) {
 std::optional<std::string> Container::exportBox(BoxName box) {
     if (!exists(box)) return std::nullopt;
     const auto event = announceStart(Name::Export);
-    const std::string text = b64Encode(json::write(boxFor(box).record()));
+    std::string text = b64Encode(json::write(boxFor(box).record()));
     announceEnd(event);
     return text;
 }
@@ -184,6 +184,7 @@ bool Container::exists(BoxName box) const {
 
 std::vector<std::string> Container::list() const {
     std::vector<std::string> names;
+    names.reserve(_boxes.size());
     for (const auto& [name, box] : _boxes) names.push_back(name);
     return names;
 }

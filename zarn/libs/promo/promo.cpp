@@ -87,7 +87,7 @@ void Promo::takeConfig() {
     }
 }
 
-void Promo::show(Fade fade) {
+void Promo::show(const Fade& fade) {
     if (!isInitiated() || !isEnabled() || isShowing()) return;
     const auto next = std::ranges::find_if(*_promotions, [this](const Promotion& promotion) {
         return promotion.ids.contains(_params.id) && !_shown.contains(promotion.key);

@@ -30,7 +30,7 @@ public:
     void refreshConfig();
 
     /// Shows the first promotion for this game that has not been shown, if there is one.
-    void show(Fade fade = engine::Tween{.time = 500ms});
+    void show(const Fade& fade = engine::Tween{.time = 500ms});
     void hide(Fade fade = engine::Tween{.time = 250ms});
     bool isShowing() const { return _overlay != nullptr; }
     /// Keeps the overlay in front of everything else.
