@@ -85,7 +85,7 @@ protected:
 
     /// Props of one id with `index` from 1.
     static std::vector<Json> indexed(const std::string& id, int count,
-                                     Json extra = Json::object()) {
+                                     const Json& extra = Json::object()) {
         std::vector<Json> props;
         for (int index = 1; index <= count; ++index) {
             Json prop = extra;

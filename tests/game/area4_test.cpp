@@ -24,8 +24,6 @@ using engine::Json;
 /// The lab with every prop that its script reads, as squares and half-second animations.
 class Lab : public testing::Test, public ScriptRig {
 protected:
-    static constexpr int controls = 4;
-
     void visit(std::string_view setup = {}) {
         addStage("area4", {"stage", "capsule"},
                  {"capsule",

@@ -112,7 +112,8 @@ private:
     /// A class by its name, looked for from the namespace `space` outwards.
     const Class* find(const std::string& name, std::string space) const {
         while (true) {
-            const auto known = _classes.find(space.empty() ? name : space + "::" + name);
+            const auto known =
+                _classes.find(space.empty() ? name : fmt::format("{}::{}", space, name));
             if (known != _classes.end()) return &known->second;
             if (space.empty()) return nullptr;
             const std::size_t colons = space.rfind("::");

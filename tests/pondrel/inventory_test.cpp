@@ -63,7 +63,7 @@ TEST_F(ItemStoreTest, APlainFileStaysPlainAndRefusesBase64) {
 TEST_F(ItemStoreTest, AnImportInPlainJsonWaitsForTheSaveToBeWrittenPlain) {
     EXPECT_TRUE(store.importItems(R"({"key": {"time": 5, "count": 1}})"));
     EXPECT_TRUE(store.isEncodingDisabled());
-    EXPECT_FALSE(documents.read("slot1.pondrelInventory").size()) << "nothing written yet";
+    EXPECT_TRUE(documents.read("slot1.pondrelInventory").empty()) << "nothing written yet";
     ASSERT_TRUE(store.save());
     EXPECT_EQ(documents.read("slot1.pondrelInventory"), R"({"key":{"count":1,"time":5}})");
 }

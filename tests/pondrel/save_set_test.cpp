@@ -92,7 +92,7 @@ TEST_F(SaveSetTest, AJournalThatIsNotOneOfOursIsSetAsideAndTouchesNothing) {
         EXPECT_EQ(flagsFile.read(), "flags 1") << journal;
         SaveSet::finishAll();
         EXPECT_EQ(documents.read("slot1.pondrelData"), "flags 1") << journal;
-        EXPECT_FALSE(documents.read("slot1.journal").size()) << journal;
+        EXPECT_TRUE(documents.read("slot1.journal").empty()) << journal;
     }
     std::vector<std::string> names = documentNames();
     EXPECT_EQ(names.size(), std::size(journals) + 2);

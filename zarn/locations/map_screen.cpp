@@ -176,6 +176,7 @@ void MapScreen::closeByClickOutside() {
 
 void MapScreen::travelTo(const MapThumbnail& thumbnail) {
     // A copy, as the thumbnail goes when the map closes.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     if (const auto id = thumbnail.id()) _locations.changeLocation(*id);
 }
 

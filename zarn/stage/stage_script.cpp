@@ -56,6 +56,7 @@ bool StageScript::isClickable(const Prop& prop) const {
 }
 
 // It takes a copy, as a shared script's bindings are replaced when an action changes stage.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void StageScript::run(Bindings bindings, Prop& prop) {
     for (const Binding& binding : bindings) {
         if (prop && prop.is(binding.propID)) binding.action(prop);

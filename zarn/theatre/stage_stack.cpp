@@ -77,6 +77,8 @@ void StageStack::forgetCurrent() {
     _current = nullptr;
 }
 
+// The stage is held here while it leaves the stack, which may hold the caller's only reference.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void StageStack::discard(std::shared_ptr<Stage> stage) {
     std::erase(_stages, stage);
     if (_modal == stage) _modal = nullptr;

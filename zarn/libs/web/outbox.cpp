@@ -61,7 +61,8 @@ bool Outbox::canPost() const {
 void Outbox::post(const std::optional<std::string>& filename, std::string body,
                   engine::Callback onAnswered) {
     if (!canPost()) return;
-    const auto onReply = [this, filename, onAnswered](const engine::HttpResponse& reply) {
+    const auto onReply = [this, filename,
+                          onAnswered = std::move(onAnswered)](const engine::HttpResponse& reply) {
         if (onAnswered) onAnswered();
         if (reply.networkError) return engine::logWarning("Network error: {}", *reply.networkError);
         if (printsReplies) fmt::print("{}\n", reply.body);
