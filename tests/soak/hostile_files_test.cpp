@@ -152,7 +152,7 @@ TEST_P(HostileFiles, DamagedSavesAndSettingsAreRefusedAndKeptAndTouchNothingElse
                 isKept |= found.starts_with(name) && documents.read(found) == files[name];
             }
             EXPECT_TRUE(isKept || std::string_view(name) != "slot1.pondrelData" ||
-                        documents.read("slot1.pondrelData").size() > 0);
+                        !documents.read("slot1.pondrelData").empty());
         }
     }
 }

@@ -54,7 +54,7 @@ TEST(PhotoAlbum, ScrollsByDragWheelAndStickWithinItsEnds) {
           Case{"desktop", "wheel -30", "wheel 30"},
           Case{"console", "stick right 0 1\nwait 2000\nstick right 0 0",
                "stick right 0 -1\nwait 2000\nstick right 0 0"}}) {
-        SCOPED_TRACE(profile + ": " + down);
+        SCOPED_TRACE(std::string(profile).append(": ").append(down));
         PhotoGame game({.profile = profile});
         const auto ids = game.openAlbumOf(8);
         const Point top = editButtonOf(ids.front());
