@@ -25,6 +25,8 @@ constexpr TubeStation::Site sites[] = {
 
 constexpr Duration leverReturnTime = 250ms;
 constexpr Duration timeToWindow = 1s;
+constexpr std::string_view litWindow =
+    "|The glow lights the plate beyond the window: the airlock's wiring plan, in luminous paint.|";
 
 void playFromStart(Animation& animation) {
     animation.show();
@@ -61,7 +63,10 @@ void TubeStation::setUpAnimations() {
     for (const auto id : {"windowAnimCapsule", "windowAnimGlowsticks"}) {
         auto& passing = prop<Animation>(id);
         passing.stop();
-        passing.onEnded([&passing] { passing.stop(); });
+        passing.onEnded([this, &passing, dark = prop("windowF").getDescription()] {
+            passing.stop();
+            prop("windowF").setDescription(dark);
+        });
     }
     stage().hideProp(capsule().areGlowsticksInCapsule() ? "windowAnimCapsule"
                                                         : "windowAnimGlowsticks");
@@ -165,6 +170,8 @@ void TubeStation::passWindow() {
                                                                        : "windowAnimCapsule");
     passing.toFront();
     playFromStart(passing);
+    // While the glow goes by, the window is described as it is drawn.
+    if (capsule().areGlowsticksInCapsule()) prop("windowF").setDescription(std::string(litWindow));
 }
 
 } // namespace game

@@ -148,6 +148,20 @@ TEST_F(Mess, ThePlanThatTheGlowsticksLightOutsideWindowFPowersTheAirlock) {
     EXPECT_TRUE(game::area4::powersTheDoor(wiring));
 }
 
+TEST_F(Mess, WindowFIsDescribedAsItIsDrawnWhileTheGlowsticksGoPast) {
+    play(R"(set capsuleLocation "f"
+            set glowsticksInCapsule true
+            goto area3-pneumaticTubeF
+            settle
+            click prop:lever
+            wait 2000
+            click prop:windowF
+            expect caption "The glow lights the plate beyond the window: the airlock's wiring plan, in luminous paint."
+            wait 12000
+            click prop:windowF
+            expect caption "A window onto the tube to E, and a black plate beyond it. Dark as a pocket.")");
+}
+
 /// Every close-up of the quarters offers the way back, to a stage that is there; only the mess
 /// itself, which its ladder leaves, has none.
 TEST_F(Mess, EveryCloseUpHasAWayBack) {
