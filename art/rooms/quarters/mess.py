@@ -77,7 +77,7 @@ def _monitor_view():
     picture.rectangle((70, 60), (170, 50), "#2f8a55", radius=8)
     picture.rectangle((150, 140), (110, 70), "#1f6a40", _PHOSPHOR, 2)
     picture.circle((300, 200), 28, "#2f8a55", _PHOSPHOR, 2)
-    picture.text((340, 30), "CAM 2", 18, _PHOSPHOR, fonts.SIGN)
+    picture.text((200, 21), "WARDROOM", 26, _PHOSPHOR, fonts.SIGN)
     picture.phosphor()
     return picture
 
