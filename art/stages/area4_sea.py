@@ -47,6 +47,12 @@ panels = close_up(
             "window 2", "window", "Pell's instruments all face the same way. So does Pell's chair."
         ),
         thing("probe gauges", "gauges", "Past the end of the scale, all three. Straight down."),
+        Hotspot(
+            "probeButtons",
+            [f"panel button {n}" for n in range(1, PANEL_BUTTONS + 1)],
+            name="buttons",
+            description="The probe's controls. Whatever they send down its cable, nothing answers.",
+        ),
         lit_key("beep switch", "beep switch", reach=8, id="annoyingBeepsButton"),
         way_to("sonar", "sonar", "sonar", "lookAt", "controlPanels-radar"),
         way_to("charger", "charger", "charger", "lookAt", "controlPanels-chargingStation"),
