@@ -91,7 +91,7 @@ TEST(GalleryTest, EveryScreenAndPopupKeepsItsTextsOnTheScreenAndApart) {
                                              look.isDyslexic ? "-dyslexic" : "", look.profile);
         const auto check = [&](const std::string& what) {
             game.play("wait 800");
-            expectTidy(name + " " + what);
+            expectTidy(fmt::format("{} {}", name, what));
             if (shots) game.play(fmt::format("shot {}/{}-{}.png", shots, name, what));
         };
 
