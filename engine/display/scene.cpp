@@ -57,7 +57,9 @@ void Scene::update() {
 }
 
 void Scene::setKeyboardFocus(const Handle<TextEntry>& entry) {
-    // A listener may change the handle that was passed, or move the focus again.
+    // A listener may change the handle that was passed, or move the focus again; the copy keeps
+    // the one that was asked for.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Handle<TextEntry> wanted = entry;
     if (wanted == _keyboardFocus) return;
     if (const auto previous = std::exchange(_keyboardFocus, wanted)) previous->setFocused(false);
