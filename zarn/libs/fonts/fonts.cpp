@@ -31,6 +31,7 @@ std::string Fonts::get(std::string_view key) const {
 
 std::vector<std::string> Fonts::list() const {
     std::vector<std::string> keys;
+    keys.reserve(_fonts.size());
     for (const auto& [key, font] : _fonts) keys.push_back(key);
     return keys;
 }
