@@ -53,6 +53,7 @@ TEST(MapScreen, ListsUnlockedLocationsFirstFromTheHighestIndex) {
         if (text->text().starts_with("The ")) captions[text->contentBounds().yMin] = text->text();
     }
     std::vector<std::string> fromTheTop;
+    fromTheTop.reserve(captions.size());
     for (const auto& [y, caption] : captions) fromTheTop.push_back(caption);
     EXPECT_THAT(fromTheTop, ElementsAre("The mast", "The galley", "The hold", "The bridge"));
     EXPECT_LT(captions.rbegin()->first, row(5).yMin);
