@@ -69,6 +69,12 @@ Found startAndKill(const fs::path& documents, const fs::path& scratch, std::mt19
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
     const pid_t child = fork();
+    if (child < 0) {
+        // A failed fork gives -1, and killing that would kill every process that may be signalled.
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        throw std::runtime_error("no child");
+    }
     if (child == 0) {
         close(pipeEnds[0]);
         saveUntilKilled(documents, scratch, pipeEnds[1]);
