@@ -87,6 +87,7 @@ private:
     unsigned takeNumber(int base, std::size_t mostDigits) {
         unsigned number = 0;
         const char* const last = _rest.data() + std::min(mostDigits, _rest.size());
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars stops at `last`.
         _rest.remove_prefix(std::from_chars(_rest.data(), last, number, base).ptr - _rest.data());
         return number;
     }
