@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -68,7 +69,12 @@ Arguments parseArguments(const std::vector<std::string>& words) {
 
 /// Keeps the standard output for answers alone: what the game prints goes to the standard error.
 std::FILE* takeStandardOutput() {
-    std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+    const int copy = dup(STDOUT_FILENO);
+    std::FILE* answers = copy < 0 ? nullptr : fdopen(copy, "w");
+    if (!answers) {
+        if (copy >= 0) close(copy);
+        throw std::runtime_error("The standard output cannot be kept for the answers.");
+    }
     dup2(STDERR_FILENO, STDOUT_FILENO);
     return answers;
 }
@@ -97,7 +103,9 @@ int main(int argc, char** argv) {
         std::FILE* answers = takeStandardOutput();
         test::TestGame game(arguments.options);
         std::istringstream script(arguments.script.value_or(""));
-        return playAll(game, arguments.script ? script : std::cin, answers) ? 0 : 1;
+        const bool isPlayed = playAll(game, arguments.script ? script : std::cin, answers);
+        std::fclose(answers);
+        return isPlayed ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 2;
