@@ -13,8 +13,6 @@ namespace {
 using namespace adventure;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 using Kind = ZarnEvent::Kind;
 
 std::string phrase() {
