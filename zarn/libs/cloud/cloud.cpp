@@ -21,7 +21,7 @@ constexpr std::size_t longestId = 64;
 
 /// An ID is one short word; a sentence or a page is the service, or a proxy, complaining.
 std::optional<std::string> idIn(const HttpResponse& reply) {
-    const std::string id = Utilities::trimWhitespace(reply.body);
+    std::string id = Utilities::trimWhitespace(reply.body);
     const bool isWord = std::ranges::all_of(id, [](char character) {
         return character == '-' || character == '_' || Utilities::isAlphaNumeric({&character, 1});
     });
@@ -33,9 +33,10 @@ std::optional<std::string> idIn(const HttpResponse& reply) {
 
 auto reporting(const engine::Owner& owner, Cloud::OnProgress onProgress,
                std::int64_t HttpProgress::*direction) {
-    return owner.guard([onProgress, direction](const HttpProgress& progress) {
-        if (onProgress) onProgress(static_cast<std::size_t>(progress.*direction));
-    });
+    return owner.guard(
+        [onProgress = std::move(onProgress), direction](const HttpProgress& progress) {
+            if (onProgress) onProgress(static_cast<std::size_t>(progress.*direction));
+        });
 }
 
 } // namespace
@@ -58,9 +59,10 @@ void Cloud::upload(const engine::Owner& owner, const engine::Json& record, OnUpl
         answer(id);
     };
     beginTransfer();
-    platform().http().post(_owner, getAPIUrl().upload, "application/json", body, onReply,
-                           {.timeout = _params.timeout,
-                            .onProgress = reporting(owner, onProgress, &HttpProgress::sent)});
+    platform().http().post(
+        _owner, getAPIUrl().upload, "application/json", body, onReply,
+        {.timeout = _params.timeout,
+         .onProgress = reporting(owner, std::move(onProgress), &HttpProgress::sent)});
 }
 
 void Cloud::download(const engine::Owner& owner, std::string_view id, OnDownloaded onDownloaded,
@@ -78,9 +80,10 @@ void Cloud::download(const engine::Owner& owner, std::string_view id, OnDownload
     };
     const std::string query = "?id=" + engine::Http::escape(Utilities::removeWhitespace(id));
     beginTransfer();
-    platform().http().get(_owner, getAPIUrl().download + query, onReply,
-                          {.timeout = _params.timeout,
-                           .onProgress = reporting(owner, onProgress, &HttpProgress::received)});
+    platform().http().get(
+        _owner, getAPIUrl().download + query, onReply,
+        {.timeout = _params.timeout,
+         .onProgress = reporting(owner, std::move(onProgress), &HttpProgress::received)});
 }
 
 void Cloud::beginTransfer() {
