@@ -125,10 +125,12 @@ std::vector<Puzzle::Group> Puzzle::newGrid(GridSize size, bool isCircle) {
     const double pitch = elementSize + gridStrokeWidth + elementGap;
     const Point middle{(size.columns - 1) / 2.0, (size.rows - 1) / 2.0};
     std::vector<Group> grid;
-    for (double row = 0; row < size.rows; ++row) {
-        for (double column = 0; column < size.columns; ++column) {
+    grid.reserve(size.count());
+    for (int row = 0; row < size.rows; ++row) {
+        for (int column = 0; column < size.columns; ++column) {
             grid.push_back(newOutline(_content, isCircle, elementSize, gridStrokeWidth));
-            grid.back()->setPosition((Point{column, row} - middle) * pitch);
+            const Point cell{static_cast<double>(column), static_cast<double>(row)};
+            grid.back()->setPosition((cell - middle) * pitch);
         }
     }
     createBorder({_content->width() * borderScale, _content->height() * borderScale});
