@@ -278,7 +278,13 @@ bedroom = Stage(
         _BUNKS.way_to("bed", "lower bunk", "lower bunk", "lookAt", "corridor-bedroom-bed"),
         _BUNKS.way_to("topBunk", "top bunk", "top bunk", "lookAt", "corridor-bedroom-topBunk"),
         _BUNKS.way_to("paint", "mural", "mural", "lookAt", "corridor-bedroom-paint"),
-        _BUNKS.way_to("zodiacPuzzle", "tube 4", "tubes", "lookAt", "corridor-bedroom-zodiacPuzzle"),
+        _BUNKS.way_to(
+            "zodiacPuzzle",
+            [f"{thing} {n}" for thing in ("tube", "zodiac button") for n in range(1, TUBES + 1)],
+            "tubes",
+            "lookAt",
+            "corridor-bedroom-zodiacPuzzle",
+        ),
     ],
 )
 
