@@ -245,6 +245,39 @@ TEST_F(MenusTest, AChoiceShowsItsNameAndAnythingElseShowsAsItIs) {
     EXPECT_TRUE(colours.colourOf("#74c3c")) << "five digits still draw";
 }
 
+TEST_F(MenusTest, ASliderKeepsToItsIncrementsAndEndsAndOnlyColoursGoRound) {
+    const auto range = [](std::string_view json) { return SliderRange::read(Json::parse(json)); };
+    const SliderRange volume = range(R"({"min": 0, "max": 1, "increment": 0.05})");
+    const SliderRange whole = range(R"({"min": 2, "max": 10})");
+    const SliderRange modes = range(R"({"values": ["none", "fade", "crossFade"]})");
+    const SliderRange colours = range(R"({"values": ["#101010", "#202020"], "colours": true})");
+
+    EXPECT_EQ(volume.at(0.37), 0.35);
+    EXPECT_EQ(volume.at(0.38), 0.4);
+    EXPECT_EQ(whole.at(0.25), 4);
+    struct Step {
+        const SliderRange& range;
+        Json from;
+        int direction;
+        Json to;
+    };
+    for (const auto& [range, from, direction, to] :
+         {Step{volume, 1, 1, 1}, Step{volume, 0.1, -1, 0.05}, Step{whole, 9.5, 1, 10},
+          Step{whole, Json{}, -1, 2}, Step{modes, "none", -1, "none"},
+          Step{modes, "crossFade", 1, "crossFade"}, Step{modes, "gone", 1, "none"},
+          Step{modes, "gone", -1, "none"}, Step{colours, "#101010", -1, "#202020"},
+          Step{colours, "#202020", 1, "#101010"}, Step{colours, "gone", -1, "#202020"}}) {
+        EXPECT_EQ(range.step(from, direction), to) << from << " by " << direction;
+    }
+    EXPECT_EQ(modes.cycle("crossFade"), "none");
+    EXPECT_EQ(modes.cycle("gone"), "none");
+
+    const SliderRange widths =
+        range(R"({"values": [1280, {"value": 1920, "display": "|Auto Detected - |1920"}]})");
+    EXPECT_EQ(widths.textOf(1920), "Auto Detected - 1920");
+    EXPECT_EQ(widths.textOf(1280), "1280");
+}
+
 TEST_F(MenusTest, EverySettingStartsAtOneOfItsRowsChoices) {
     for (const SettingRow& row : readSettingRows()) {
         if (row.control != SettingRow::Control::Slider || row.range.isNumeric()) continue;
