@@ -15,12 +15,14 @@ constexpr double typeScale = 0.75;
 constexpr double titleBand = 38;
 constexpr double buttonBand = 42;
 constexpr double buttonGap = 8;
+/// The dyslexia-friendly font is wide, and a caption is the longest text of a popup.
+constexpr double dyslexicCaptionScale = 0.7;
 
 Type captionType(std::optional<double> size) {
     Type type = config().fonts.contains("screenText") ? typeOf("screenText")
                                                       : typeOf("screenTitle").scaled(0.5);
     type.size = size.value_or(type.size);
-    return type.accessible(0.8);
+    return type.accessible(dyslexicCaptionScale);
 }
 
 } // namespace
