@@ -20,7 +20,7 @@ namespace {
 constexpr double screenShare = 0.5;
 constexpr double consoleScale = 0.75;
 /// Of the photo's height.
-constexpr double stampSize = 0.04;
+constexpr double stampSize = 0.05;
 /// How far from the centre it may land, so that two copies do not hide each other exactly.
 constexpr int scatter = 10;
 
