@@ -107,17 +107,21 @@ class _Overlays(Prop):
 
     `over` lists changes that other props will already be showing beneath it. `reach` is how far,
     in content units, its shadows or its light fall beyond the parts that change. One that
-    relights much of the room should be `opaque`, and then hides any overlay beneath it.
+    relights much of the room should be `opaque`, and then hides any overlay beneath it. One that
+    is `see_through` shows what lies behind the clear parts of its own pictures, such as the holes
+    of a stencil, from the props beneath it rather than as the room was when it was rendered; it
+    casts no veil of shadow or light.
     """
 
-    def __init__(self, id, states, over=(), reach=32, opaque=False, **common):
+    def __init__(self, id, states, over=(), reach=32, opaque=False, see_through=False, **common):
         super().__init__(id, **common)
         self._changes, self._over, self._reach = states, list(over), reach
-        self._opaque = opaque
+        self._opaque, self._see_through = opaque, see_through
 
     def picture_sources(self, view):
         digests = [view.digest(state) for state in (self._over, *self._states())]
-        return digests, self._region(view), self._opaque
+        sources = digests, self._region(view), self._opaque
+        return (*sources, "see through") if self._see_through else sources
 
     def _states(self):
         return [[*self._over, *changes] for changes in self._changes]
@@ -130,7 +134,8 @@ class _Overlays(Prop):
     def _write(self, view, files):
         region = self._region(view)
         patches = [
-            view.overlay(changes, region, self._over, self._opaque) for changes in self._changes
+            view.overlay(changes, region, self._over, self._opaque, self._see_through)
+            for changes in self._changes
         ]
         return _write_alike(view, patches, files)
 

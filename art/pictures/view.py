@@ -43,10 +43,18 @@ class View:
         """A whole frame."""
         return grade(self._light(changes, self.frame.whole)[0])
 
-    def overlay(self, changes, region, over=(), opaque=False):
-        """The patch that shows `changes` on a picture that already shows `over`."""
+    def overlay(self, changes, region, over=(), opaque=False, see_through=False):
+        """The patch that shows `changes` on a picture that already shows `over`.
+
+        One that is `see_through` is solid only where the changed parts themselves show, clear
+        parts of their pictures left out, and has no veil.
+        """
         before = self._graded(over, region) if over else self._background[region.slices]
         after = self._graded([*over, *changes], region)
+        if see_through:
+            parts = tuple(change.part for change in changes)
+            solid = self._light([*over, *changes], region, only=parts)[1].astype("f4")
+            return difference_patch(before, after, solid, region, self.frame, veiled=False)
         solid = np.full(after.shape[:2], opaque, "f4")
         for state in (over, [*over, *changes]):
             for face in self._pose(state).faces([change.part for change in changes]):

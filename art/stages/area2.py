@@ -207,7 +207,7 @@ cylinder_clue = close_up(
             "Bathroom lock, reminder drum. Fit the reading mask from the lobby.",
         ),
         Animation("anim", _DRUM_TURNS, ticks=2, reach=10, on="drum", name="drum"),
-        Overlay("paper", [show("cut-out on drum")], reach=6),
+        Overlay("paper", [show("cut-out on drum")], reach=6, see_through=True),
         Overlay(
             "button",
             [show("drum button lit")],
