@@ -145,6 +145,11 @@ chamber = Stage(
             "eye",
             "She's looking at me. Not unkindly. Under her eye, something small and gold.",
         ),
+        thing(
+            "home",
+            "gold light",
+            "Ossel, tucked in under her eye and glowing like a night light. Home, then.",
+        ),
         Hotspot(
             "torch",
             ["torch", "pell dictaphone", "pell bag"],
