@@ -74,6 +74,20 @@ class PicturesTest(unittest.TestCase):
         np.testing.assert_allclose(laid_on(wall), shaded, atol=4)
         np.testing.assert_allclose(laid_on((0, 200, 0))[30, 90], (0, 100, 0), atol=10)
 
+    def test_a_see_through_overlay_leaves_its_holes_clear_of_what_was_behind_them(self):
+        # A stencil, shaded where it lies, with a hole that shows the wall darkened by its shadow.
+        frame = Frame(40, 20)
+        wall = np.full((60, 120, 3), 160, "u1")
+        after, solid = wall // 2, np.zeros((60, 120), "f4")
+        after[10:50, 10:110], solid[10:50, 10:110] = (230, 220, 190), 1
+        after[20:40, 40:80], solid[20:40, 40:80] = 60, 0
+        alpha = difference_patch(wall, after, solid, frame.whole, frame, veiled=False).pixels[
+            ..., 3
+        ]
+        self.assertEqual(alpha[25:35, 45:75].max(), 0)
+        self.assertEqual(alpha[12:18, 12:108].min(), 255)
+        self.assertEqual(alpha[:5].max(), 0)
+
     def test_a_room_seen_from_another_keeps_its_parts_and_cameras_apart(self):
         def fan():
             camera("fan", (0, -1, 0), (0, 0, 0), view_height=1)
