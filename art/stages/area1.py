@@ -272,6 +272,7 @@ open_hatch = close_up(
     "open hatch",
     [*ON_FLOOR, *HATCH_OPEN, show("hatch light")],
     [
+        thing("hatch sign", "sign", "The crew's quarters. If they're anywhere, they're in bed."),
         thing("keypad", "keypad", "Twelve digits, every time they wanted a lie-down."),
         Hotspot("ladder", "hatch mouth", name="ladder", verb="climbDown"),
     ],
@@ -313,7 +314,10 @@ PICTURES = [
         1,
         "area1",
         [*RIGHT, dim("chart lamp", 0.3)],
-        [thing("orders", "Standing Orders", "Two hundred and fourteen orders, for four people.")],
+        [
+            thing("can", "can", "Big Orange. Contains no orange, and isn't big."),
+            thing("orders", "Standing Orders", "Two hundred and fourteen orders, for four people."),
+        ],
     ),
     dictaphone_stage(
         "area1-computerTable-dictaphone2",
