@@ -121,7 +121,9 @@ room = Stage(
             "lookAt",
             "vendingMachine",
         ),
-        way_to("ceiling", ["camera", "camera nut"], "camera", "lookAt", "ceiling"),
+        way_to(
+            "ceiling", ["camera", "camera nut", "camera bracket"], "camera", "lookAt", "ceiling"
+        ),
         Hotspot(
             "diver",
             "diver",
@@ -170,7 +172,14 @@ ceiling = camera_views(
     [
         thing("vent", "vent", "Warm air, and a smell of frying. Somebody down there cooks."),
         way_to("cameraView", "camera", "camera", "lookAt", "ceiling-camera"),
-        way_to("bracket", "camera nut", "bracket", "lookAt", "ceiling-camera-camera"),
+        # The rod and its plate as well as the nut, which alone is too small to find.
+        way_to(
+            "bracket",
+            ["camera nut", "camera bracket"],
+            "bracket",
+            "lookAt",
+            "ceiling-camera-camera",
+        ),
     ],
 )
 ceiling_camera = camera_views("ceiling-camera", "camera")
