@@ -253,7 +253,10 @@ open_hatch = close_up(
     "floorHatch-open",
     "open hatch",
     [*_FLOOR, *HATCH_OPEN, show("valve wheel turned")],
-    [Hotspot("hatch", "hatch shaft", name="ladder", verb="climbDown")],
+    [
+        thing("hatch sign", "sign", "The laboratory. Every station has one, and it's always down."),
+        Hotspot("hatch", "hatch", name="ladder", verb="climbDown"),
+    ],
 )
 
 phone = close_up(
