@@ -407,6 +407,17 @@ vending = close_up(
             "vending machine",
             "Big Orange. It sells set meals, one course at a time.",
         ),
+        # Behind the machine's own parts, which the telephone's cord reaches.
+        thing(
+            "phone",
+            "telephone",
+            "The telephone, over on the side table. Big Orange is only a call away.",
+        ),
+        thing(
+            "pocket watch",
+            "pocket watch",
+            "Lusk's watch, on its stand. From here it's just a shine.",
+        ),
         thing("set meals", "set meals", "Three set meals, course by course, with arrows."),
         thing(
             "vending window",
