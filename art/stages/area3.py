@@ -84,7 +84,6 @@ room = Stage(
         Overlay("tapToBegin", [show("tap to begin")], reach=6),
         Overlay("arcadeHatchLit", [show("arcade hatch lamp")], reach=14),
         thing("bunting", "bulbs", "Lusk's bulbs. Someone tried to make it feel like Christmas."),
-        thing("book chair", "books", "Farrow's crosswords, stacked on the sixth chair."),
         thing(
             "dartboard",
             "dartboard",
@@ -97,6 +96,8 @@ room = Stage(
         way_to("corridor", "corridor mouth", "corridor", "walkThrough", "corridor"),
         way_to("arcadeCabinet", "cabinet", "arcade cabinet", "lookAt", "arcadeCabinet"),
         way_to("table", "dining table", "dining table", "lookAt", "table"),
+        # In front of the table, whose hotspot takes in its chairs.
+        thing("book chair", "books", "Farrow's crosswords, stacked on the sixth chair."),
         thing(
             "monitor",
             "monitor",
