@@ -216,7 +216,6 @@ pool_table = close_up(
     POOL_CLOSE_UP,
     [
         Overlay("boxOpen", DRAWER_OUT, reach=10),
-        thing("pool shade", "lamp", "It lights the table and nothing else. Priorities."),
         way_to("balls", "pool balls", "pool balls", "lookAt", "poolTable-balls"),
         way_to("box", "pool box", "box", "lookAt", "poolTable-puzzle"),
     ],
