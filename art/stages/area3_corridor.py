@@ -125,8 +125,9 @@ cryptex = close_up(
     "cryptex",
     AT_THE_DOORS,
     [
-        Overlay("unlocked", BATH_DOOR_OPEN, reach=20),
         *(dial(n) for n in range(1, DIALS + 1)),
+        # The door swung open takes the whole lock, dials and all, out of the picture.
+        Overlay("unlocked", BATH_DOOR_OPEN, reach=20),
     ],
 )
 
