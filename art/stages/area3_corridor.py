@@ -154,7 +154,15 @@ alcove = close_up(
     IN_THE_ALCOVE,
     [
         Overlay("camera", [show("gap camera")], reach=4),
-        way_to("gap", "gap bracket", "gap", "lookAt", "corridor-perspectivePuzzle-higher"),
+        # The bracket and the lead sit back in the duct, out of sight from here; the camera, once
+        # mounted, fills the opening that a player points at.
+        way_to(
+            "gap",
+            ["gap bracket", "gap lead", "gap camera"],
+            "gap",
+            "lookAt",
+            "corridor-perspectivePuzzle-higher",
+        ),
         thing("mobile", "mobile", "Floats, rods and bits of wire. Modern art, I'm told."),
         thing(
             "mobile label",
