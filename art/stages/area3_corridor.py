@@ -222,6 +222,7 @@ bath_room = _BATHROOM.close_up(
         thing("mirror", "mirror", "I look like someone who's been underwater for a week."),
         thing("ramp", "baking tray", "A baking tray, propped against the bath. A ramp, for him."),
         _BATHROOM.way_to("bath", "bath", "bath", "lookAt", "corridor-rightRoom-bath"),
+        thing("bath notice", "notice", "A notice over the bath. Even from here it looks firm."),
     ],
     scripts=[close_up_script("area3-corridor")],
 )
