@@ -302,8 +302,9 @@ pocket_watch = close_up(
     [*_UNSEEN_LIGHTS, *_TABLE_LIGHTS],
     [
         thing("watch lid", "lid", "To E. Lusk, ship's cook. Never late with a meal."),
-        # The lamp itself is out of sight, but not its light.
-        Overlay("lampOff", [dim("lamp light", 0), show("watch face")], reach=90, opaque=True),
+        # The lamp itself is out of sight, but not its light, which falls on the whole view: the
+        # picture of it out is the whole frame, so that no edge of it shows as the lamp flickers.
+        Overlay("lampOff", [dim("lamp light", 0), show("watch face")], reach=800, opaque=True),
         thing("watch face", "watch", "Two rings of digits, inked inside the hours."),
         hand("small", 1),
         hand("big", 2),
