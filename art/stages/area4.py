@@ -140,6 +140,8 @@ jar = close_up(
             name="Ossel",
             description="He's watching me. He's been watching the window, and now he's watching me.",
         ),
+        # The tube cabinet shows over the jar's shoulder, behind its lid.
+        way_to("letterPuzzle", "cabinet", "cabinet", "lookAt", "letterPuzzle"),
         # The room's own way to the book lies at its very edge, which a squarer screen cuts off.
         way_to("book", "lab book", "lab book", "read", "book"),
         way_to("puzzle", "jar lid", "lid", "lookAt", "alien-puzzle"),
@@ -193,6 +195,7 @@ station = Stage(
     props=[
         *tube_station_props("station"),
         way_to("poster", "poster", "poster", "read", "tube-poster"),
+        way_to("letterPuzzle", "cabinet", "cabinet", "lookAt", "letterPuzzle"),
     ],
     samples=CLOSE_UP_SAMPLES,
 )
