@@ -160,6 +160,15 @@ door = close_up(
             verb="turn",
         ),
         way_to("wirePuzzle", "wire panel", "wire panel", "lookAt", "wirePuzzle"),
+        # Pell's dictaphone on the stool, at the left of the doorway. Seen edge on it is thin, so
+        # the stool under it leads there too.
+        way_to(
+            "dictaphoneNearDoor",
+            ["stool dictaphone", "stool"],
+            "dictaphone",
+            "lookAt",
+            "dictaphoneNearDoor",
+        ),
     ],
 )
 
