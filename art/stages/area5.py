@@ -16,6 +16,8 @@ _CHAMBER_UNSEEN = [dim("vault lights", 0), dim("pods 0", 0), dim("home", 0)]
 #: The iris's rings, lit one by one as they call, and then all at once.
 _CALL = [[show(f"iris ring {n}") for n in range(1, lit + 1)] for lit in range(IRIS_RINGS + 1)]
 _OPEN = [hide("iris"), show("iris open")]
+#: The shut iris and the gold rings round it, which are what a player reaches for.
+_IRIS_AND_RINGS = ["iris", f"iris ring {IRIS_RINGS}"]
 #: The chamber breathes in over 25 frames, and the script breathes it out again.
 _BREATH_FRAMES = 25
 
@@ -73,7 +75,7 @@ throat = Stage(
         thing(
             "throat", "ribs", "Ribbed like a throat, and warm. I am trying not to think about it."
         ),
-        Hotspot("opening", "iris", name="iris", verb="goTo", stage="area5-shipEntrance"),
+        Hotspot("opening", _IRIS_AND_RINGS, name="iris", verb="goTo", stage="area5-shipEntrance"),
     ],
 )
 
@@ -101,8 +103,11 @@ iris = Stage(
         Animation("flashAnim", [[show("flash")], [show("afterglow")]], ticks=8, reach=400),
         Overlay("doorOpen", _OPEN, visual=UNLIT, reach=30),
         Overlay("doorOpen2", [show("beyond")], over=_OPEN, visual=UNLIT, opaque=True, reach=400),
-        thing(
-            "iris", "iris", "Five rings, like the lid of his jar. Somebody has been expecting him."
+        Hotspot(
+            "iris",
+            _IRIS_AND_RINGS,
+            name="iris",
+            description="Five rings, like the lid of his jar. Somebody has been expecting him.",
         ),
         Hotspot("door", "iris open", name="iris", verb="walkThrough", stage="area5-mainRoom"),
     ],
