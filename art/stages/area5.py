@@ -186,6 +186,7 @@ torch = Stage(
             over=[show("torch beam")],
             reach=8,
         ),
+        thing("pell bag", "bag", "Pell's bag, packed for an afternoon. He stayed rather longer."),
         thing(
             "torch",
             "torch",
