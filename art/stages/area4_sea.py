@@ -71,7 +71,7 @@ radar = close_up(
         ),
         Overlay("pulse", [show("sonar pulse")], reach=4, visual=UNLIT),
         *(
-            lit_key(f"sonar button {n}", f"button {n}", reach=4, index=n)
+            lit_key(f"sonar button {n}", f"button {n}", reach=14, index=n)
             for n in range(1, SONAR_BUTTONS + 1)
         ),
     ],
