@@ -178,7 +178,8 @@ torch = Stage(
         dim("throat lights", 0),
     ],
     props=[
-        Overlay("torchFlicker", [show("torch beam")], reach=80),
+        # The beam lights much of the floor: its picture is the whole frame, so that no edge shows.
+        Overlay("torchFlicker", [show("torch beam")], reach=800),
         Overlay("dictaphone", [show("pell dictaphone")], reach=8),
         Overlay(
             "dictaphoneTorchFlicker",
