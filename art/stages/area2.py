@@ -336,7 +336,7 @@ sofa = close_up(
     "sofa",
     SOFA,
     [
-        thing("sofa", "sofa", "Sat in so long it remembers everyone."),
+        thing("sofa", "sofa", "Sat in so long it remembers everyone, and keeps what they drop."),
         Overlay(
             "token",
             [show("left find")],
