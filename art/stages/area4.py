@@ -49,6 +49,8 @@ _SLIDERS = range(1, len(LETTERS) + 1)
 #: The lock's pointers turn, and only its close-up shows them as they are set: from further off
 #: the bosses alone are drawn, so that no setting is shown that is not the one stored.
 NO_POINTERS = [hide(f"spinner {letter} pointer") for letter in STATIONS]
+#: The script of a close-up in which the cabinet stands, which shows it open as its lock left it.
+CABINET_IN_VIEW = {"name": "cabinet"}
 
 room = Stage(
     "area4",
@@ -127,8 +129,10 @@ jar = close_up(
     "alien",
     "jar",
     [*AT_JAR, hide("jar lid")],
-    scripts=[OWN_SCRIPT, TAMSEL, shared_script("dictaphone", recording=9)],
+    scripts=[OWN_SCRIPT, CABINET_IN_VIEW, TAMSEL, shared_script("dictaphone", recording=9)],
     props=[
+        # The cabinet over the jar's shoulder stands as its lock left it.
+        Overlay("cabinetOpen", _CABINET_OPEN, reach=16),
         Overlay("lid", [show("jar lid")], reach=10),
         Overlay("open", [show("jar lid open")], reach=10),
         Animation(
@@ -191,8 +195,9 @@ station = Stage(
     lab,
     "station g",
     setting=[*AT_LEFT_WALL, show("station light"), show("poster light"), *NO_POINTERS],
-    scripts=[OWN_SCRIPT, shared_script("capsule")],
+    scripts=[OWN_SCRIPT, CABINET_IN_VIEW, shared_script("capsule")],
     props=[
+        Overlay("cabinetOpen", _CABINET_OPEN, reach=16),
         *tube_station_props("station"),
         way_to("poster", "poster", "poster", "read", "tube-poster"),
         way_to("letterPuzzle", "cabinet", "cabinet", "lookAt", "letterPuzzle"),

@@ -127,6 +127,25 @@ TEST_F(ObservationLab, TheCabinetOpensWhenEachStationPointsWhereTheTubeSendsIt) 
          "click prop:wires\nexpect item wire1\nexpect item wire7");
 }
 
+TEST_F(ObservationLab, EveryViewOfTheCabinetShowsItShutUntilItsLockGivesAndOpenAfter) {
+    struct View {
+        const char* stage;
+        const char* openCabinet;
+    };
+    const View views[] = {{"area4-letterPuzzle", "open"},
+                          {"area4", "cupboardOpen"},
+                          {"area4-alien", "cabinetOpen"},
+                          {"area4-tube", "cabinetOpen"}};
+    const auto isShownOpen = [this](const View& view) {
+        play(fmt::format("goto {}\nsettle\nexpect stage {}", view.stage, view.stage));
+        return zarn->theatre().getCurrentStage()->getProp(view.openCabinet).isVisible();
+    };
+    for (const View& view : views) EXPECT_FALSE(isShownOpen(view)) << view.stage;
+    // As the lock leaves it when it gives.
+    play("set game-stages-area4-letterPuzzle-cabinetUnlocked true");
+    for (const View& view : views) EXPECT_TRUE(isShownOpen(view)) << view.stage;
+}
+
 TEST_F(ObservationLab, TheCrosswordDeskLeadsToTheGridAndTheQuestions) {
     play(R"(goto area4
             settle

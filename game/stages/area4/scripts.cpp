@@ -11,6 +11,7 @@
 #include "game/stages/area4/floorHatch/floor_hatch.h"
 #include "game/stages/area4/lab.h"
 #include "game/stages/area4/letterPuzzle/cabinet.h"
+#include "game/stages/area4/letterPuzzle/cabinet_in_view.h"
 #include "game/stages/area4/letterPuzzle/puzzle/spinners.h"
 #include "game/stages/area4/sliderPuzzle/sea_chest.h"
 #include "game/stages/area4/wirePuzzle/wire_puzzle.h"
@@ -32,6 +33,9 @@ void addScripts(ScriptRegistry& scripts) {
     scripts.addStage<FloorHatch>("area4-floorHatch");
     scripts.addStage<Cabinet>("area4-letterPuzzle");
     scripts.addStage<Spinners>("area4-letterPuzzle-puzzle");
+    // The jar's view and station G's look on the cabinet too, and show it as its lock left it.
+    scripts.add<CabinetInView>("game.stages.area4.alien.cabinet");
+    scripts.add<CabinetInView>("game.stages.area4.tube.cabinet");
     scripts.addStage<SeaChest>("area4-sliderPuzzle");
 }
 
