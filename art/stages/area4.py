@@ -73,7 +73,8 @@ room = Stage(
         Overlay("doorOnline", [show("door lamp online")], reach=20),
         Overlay("doorOfflineGlow", [show("door lamp glow")], reach=24),
         Overlay("doorOpen", [turn("inner door", z=DOOR_OPEN_DEGREES)], reach=20),
-        Overlay("hatchOpen", _HATCH_OPEN, reach=14),
+        # Unlit, the open well is as dark as its close-up shows it.
+        Overlay("hatchOpen", [*_HATCH_OPEN, show("hatch dark")], reach=14),
         Overlay("hatchOpenGlowsticks", [*_HATCH_OPEN, show("hatch glowsticks")], reach=20),
         *(
             Overlay("control", [show(f"panel lamp {n}")], reach=4, index=n, isControl=True)
