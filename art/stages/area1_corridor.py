@@ -175,11 +175,11 @@ keypad = close_up(
 niche = close_up(
     "corridor-open",
     "niche",
-    [*AT_FAR_END, *DOOR_OPEN, show("niche fill")],
+    [*AT_FAR_END, *DOOR_OPEN, show("niche fill"), dim("niche fill", 6), dim("niche light", 3)],
     [
         Overlay(
             "vhsTape",
-            [show("niche tape")],
+            [show("niche tape"), turn("niche tape", x=-25)],
             reach=6,
             on="niche tape",
             name="video tape",
