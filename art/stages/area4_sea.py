@@ -135,7 +135,7 @@ wires = close_up(
             on="wire cover",
             name="cover",
             verb="open",
-            description='"Plan: see window F." That\'s the window by tube station F, up in the '
+            description='"Plan: see window F." That\'s the window by tube station F, over in the '
             "Quarters.",
         ),
     ],
