@@ -74,7 +74,9 @@ def corridor():
         _alcove()
     _right_wall_things()
     _lights()
-    camera("corridor", (0.6, 0.1, 1.55), (-0.6, LENGTH, 1.15), view_height=2.4)
+    # From beside the right wall and a little wider, so that the alcove's mobile and the bath door
+    # both stand inside what a squarer screen shows.
+    camera("corridor", (1.1, 0.05, 1.6), (-0.9, LENGTH, 1.15), view_height=3.0)
     camera("alcove", (0.6, 1.15, 1.45), (-1.8, 1.45, 1.45), view_height=1.55)
     camera("gap", (GAP[0] + 0.35, GAP[1] - 0.75, GAP[2] - 0.25), GAP, view_height=0.42)
     sight = _Mobile(0)
