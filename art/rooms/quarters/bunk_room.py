@@ -59,7 +59,9 @@ def bunk_room():
         _mural()
     _tubes()
     _lights()
-    camera("bunk room", (0.1, 0.1, 1.6), (-0.4, DEPTH, 1.15), view_height=2.3)
+    # Wide enough, and far enough to the right, that both bunks reach into what a squarer screen
+    # shows, with the tubes still in it on the other side.
+    camera("bunk room", (0.3, 0.1, 1.6), (-0.6, DEPTH, 1.1), view_height=2.8)
     camera("lower bunk", (LEFT + 1.55, 1.05, 1.15), (LEFT + 0.4, 1.65, 0.8), view_height=0.9)
     camera("top bunk", (LEFT + 1.5, 0.85, 2.15), (LEFT + 0.55, 1.15, 1.62), view_height=0.72)
     camera("star book", (LEFT + 0.51, 0.55, 2.08), (LEFT + 0.51, 0.8, 1.67), view_height=0.26)
