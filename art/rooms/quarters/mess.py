@@ -156,7 +156,9 @@ def dining_table(dictaphone):
             monitor()
         with at((-0.62, -0.02, 0)):
             dictaphone()
-    camera("table", (0.25, -1.25, 1.6), (0.2, 0, height), view_height=0.95)
+    # Wide enough for the dictaphone at one end and the monitor at the other to stand inside what
+    # a squarer screen shows.
+    camera("table", (0.15, -1.25, 1.6), (0.1, 0, height), view_height=1.3)
     with part("table light", hidden=True):
         area_light((0.4, -0.8, 1.9), (0.2, 0, height), (1, 0.85, 0.65), 22, size=0.8)
     for number, (x, y, turn) in enumerate(
