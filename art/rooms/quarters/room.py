@@ -75,7 +75,9 @@ def quarters():
         _ladder()
     _decorations()
     _lights()
-    camera("room", (0, -5.85, 1.95), (0, 0, 1.05), view_height=4.6)
+    # A little wider and to the left, so that the ladder up stands inside what a squarer screen
+    # shows; the window's own way to station F is also station F's, just inside.
+    camera("room", (-0.25, -5.85, 1.95), (-0.25, 0, 1.05), view_height=5.2)
 
 
 def _table_dictaphone():
