@@ -99,7 +99,9 @@ def lab():
     with at((1.2, -2.3, 0), (0, 0, -8)):
         desk()
     _lights()
-    camera("room", (0, -5.9, 1.7), (0, -0.5, 1.25), view_height=5.0)
+    # A little wider and to the left, so that a squarer screen shows the ladder, the way out, clear
+    # of the menu button, and the wire panel on the other side.
+    camera("room", (-0.15, -5.9, 1.7), (-0.15, -0.5, 1.25), view_height=5.5)
 
 
 def _floor():
