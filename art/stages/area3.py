@@ -101,7 +101,8 @@ room = Stage(
         thing(
             "monitor",
             "monitor",
-            "A little television, turned to face the room. Nobody's watching it.",
+            "A little television, turned to face the room, showing the wardroom from up in its "
+            "ceiling. Nobody's watching it.",
         ),
         way_to("poolTable", ["pool table", "pool box"], "pool table", "lookAt", "poolTable"),
         way_to("windowF", "window F", "window F", "lookAt", "pneumaticTubeF"),
