@@ -95,6 +95,8 @@ TEST_F(Berths, TheDoorsLeadOnOnlyOnceTheirLocksAreOpen) {
     play("set game-stages-area3-corridor-cogPuzzleComplete true\n"
          "set game-stages-area3-corridor-cryptexPuzzleComplete true\ngoto area3-corridor");
     EXPECT_TRUE(isShown("bedroomDoorOpen") && isShown("otherDoorOpen"));
+    // A lock that has swung away with its door no longer answers where it hung.
+    EXPECT_FALSE(isShown("cogPuzzle") || isShown("cryptexLock"));
 }
 
 TEST_F(Berths, TheCryptexDialsTurnThroughTheirEightSymbolsAndOpenOnTheWord) {

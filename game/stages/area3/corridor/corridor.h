@@ -19,6 +19,9 @@ public:
         prop("wheel").hide();
         showDoor("bedroomDoor", isSet(cogPuzzleComplete));
         showDoor("otherDoor", isSet(cryptexPuzzleComplete));
+        // Each lock swings away with its open door, and leaves nothing to work where it hung.
+        prop("cogPuzzle").setVisible(!isSet(cogPuzzleComplete));
+        prop("cryptexLock").setVisible(!isSet(cryptexPuzzleComplete));
         for (int number = 1; number <= padlockCount; ++number) {
             if (isUnlocked(number)) padlock(number).hide();
         }
