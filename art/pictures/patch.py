@@ -50,14 +50,14 @@ def difference_patch(before, after, solid, region, frame, veiled=True):
     so that neighbouring patches can be shown together without one wiping the other out. One that
     is not `veiled` is only its solid parts, and keeps their edges as they are.
     """
-    veil_colour, veil = _veil(
-        *(cv2.GaussianBlur(p.astype("f4"), (0, 0), 1.5) for p in (before, after))
-    )
-    if not veiled:
-        veil = np.zeros_like(veil)
-        solid = cv2.GaussianBlur(solid, (0, 0), 0.7)[..., None]
-    else:
+    if veiled:
+        veil_colour, veil = _veil(
+            *(cv2.GaussianBlur(p.astype("f4"), (0, 0), 1.5) for p in (before, after))
+        )
         solid = cv2.GaussianBlur(cv2.dilate(solid, np.ones((9, 9))), (0, 0), 1)[..., None]
+    else:
+        veil_colour, veil = after, np.zeros((*after.shape[:2], 1), "f4")
+        solid = cv2.GaussianBlur(solid, (0, 0), 0.7)[..., None]
     alpha = solid + veil * (1 - solid)
     colour = (after * solid + veil_colour * veil * (1 - solid)) / np.maximum(alpha, 1e-4)
     alpha = np.round(alpha[..., 0] * _feather(region, frame) * 255 / _ALPHA_STEP) * _ALPHA_STEP
