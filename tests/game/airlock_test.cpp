@@ -263,7 +263,7 @@ protected:
     void SetUp() override {
         addStage("area4-airlock", {"stage", "divingSuit"},
                  {"bigDoor", "opening", "button", "buttonUnderWater", "closedDoor", "rightDoorOpen",
-                  "doorGap", "actualDoor", "wheelTurn"},
+                  "doorGap", "actualDoor", "wheelTurn", "diverBubbles"},
                  {"waterAnim", "doorAnim", "sharkAnim1", "mantaRayAnim1"});
         addStage("area5-inWater-mid", {});
     }
@@ -288,6 +288,7 @@ TEST_F(Airlock, TheButtonWantsTheInnerDoorShutAndASuit) {
 
 TEST_F(Airlock, FloodingOpensTheSeaDoorAndDrainingStopsTheSeaSound) {
     visit("give divingSuit");
+    EXPECT_FALSE(isShown("diverBubbles"));
     play("click prop:button\nwait 100");
     EXPECT_TRUE(isSet(game::area4::bigDoorOpen));
     EXPECT_TRUE(isPlaying("area4-waterFill"));
@@ -299,6 +300,7 @@ TEST_F(Airlock, FloodingOpensTheSeaDoorAndDrainingStopsTheSeaSound) {
     EXPECT_TRUE(isShown("buttonUnderWater"));
     EXPECT_TRUE(isPlaying("underWater"));
     EXPECT_EQ(alpha("sharkAnim1"), 1) << "what is outside can be seen";
+    EXPECT_TRUE(isShown("diverBubbles")) << "the suit breathes out under water";
 
     play("click prop:buttonUnderWater\nwait 100");
     EXPECT_FALSE(isSet(game::area4::bigDoorOpen));
@@ -306,6 +308,7 @@ TEST_F(Airlock, FloodingOpensTheSeaDoorAndDrainingStopsTheSeaSound) {
     EXPECT_TRUE(isShown("bigDoor"));
     EXPECT_TRUE(isShown("closedDoor"));
     EXPECT_FALSE(isShown("waterAnim"));
+    EXPECT_FALSE(isShown("diverBubbles"));
     EXPECT_FALSE(isPlaying("underWater")) << "the sea is outside again";
     EXPECT_LT(alpha("sharkAnim1"), 0.05);
 }
@@ -362,6 +365,7 @@ TEST_F(Airlock, AVisitToTheFloodedAirlockFindsTheSeaDoorOpenAndLeavingQuietsTheS
     EXPECT_TRUE(stage().getProp("waterAnim").as<adventure::Animation>().isStopped());
     EXPECT_TRUE(isShown("buttonUnderWater"));
     EXPECT_FALSE(isShown("button"));
+    EXPECT_TRUE(isShown("diverBubbles"));
     EXPECT_TRUE(isPlaying("underWater"));
     play("click prop:opening\nexpect stage area5-inWater-mid");
     EXPECT_FALSE(isPlaying("underWater"));

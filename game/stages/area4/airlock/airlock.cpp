@@ -36,6 +36,7 @@ void Airlock::onBuild() {
     }
     showInnerDoor();
     prop("buttonUnderWater").hide();
+    prop("diverBubbles").hide();
     if (isSet(bigDoorOpen)) showSeaDoorOpen();
     startSwimmer("sharkAnim1");
     startSwimmer("mantaRayAnim1");
@@ -86,6 +87,19 @@ void Airlock::showSeaDoorOpen() {
     prop("buttonUnderWater").show();
     play(underWater, {.loops = Pondrel::loopForever});
     seaDoor().setFrame(seaDoor().countFrames(), true);
+    showBubbles(true);
+}
+
+void Airlock::showBubbles(bool flooded) {
+    // The suit's breath rising past the faceplate: without it the flooded airlock, lit the same,
+    // reads as dry.
+    auto& bubbles = prop("diverBubbles");
+    if (!flooded) {
+        bubbles.hide();
+        return;
+    }
+    bubbles.show();
+    bubbles.toFront();
 }
 
 void Airlock::startSwimmer(std::string_view id) {
@@ -200,12 +214,14 @@ void Airlock::onWater(const Animation::Report& report) {
         drained();
         return;
     }
+    showBubbles(true);
     after(500ms, [this] {
         seaDoor().show();
         seaDoor().resume();
         seaDoor().toFront();
         prop("sharkAnim1").toFront();
         prop("mantaRayAnim1").toFront();
+        prop("diverBubbles").toFront();
         play("area4-bigDoorOpen");
     });
 }
@@ -218,6 +234,7 @@ void Airlock::onSeaDoor(const Animation::Report& report) {
         return;
     }
     prop("opening").hide();
+    showBubbles(false);
     water().toFront();
     water().show();
     water().setFrame(water().countFrames(), true);

@@ -24,6 +24,7 @@ private:
     static bool cameInFromTheSea();
     void showInnerDoor();
     void showSeaDoorOpen();
+    void showBubbles(bool flooded);
     void startSwimmer(std::string_view id);
 
     void openInnerDoor();
