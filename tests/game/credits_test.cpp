@@ -4,13 +4,17 @@
 #include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/hud/hud.h"
+#include "zarn/libs/colour/colour.h"
 #include "zarn/libs/cursor/cursor.h"
+#include "zarn/libs/settings/settings.h"
 #include "zarn/theatre/theatre.h"
 
 namespace test {
 namespace {
 
 using adventure::zarn;
+using engine::Rgba;
+using Pondrel::Colour;
 using testing::ElementsAre;
 
 /// The end of the game, over a credits file that the test writes.
@@ -76,6 +80,23 @@ TEST_F(Credits, EachLineSitsUnderTheLastAndAnEntryWithNoNameLeavesNoGap) {
 TEST_F(Credits, WithoutAFileOnlyTheThanksRolls) {
     roll(std::nullopt);
     EXPECT_THAT(texts(), ElementsAre("Thanks for playing!"));
+}
+
+TEST_F(Credits, TheColourModeTurnsEachLineOnceWithOrWithoutSnapshots) {
+    Pondrel::settings().set("graphicsSepiaModeEnabled", true);
+    for (const bool usesSnapshots : {false, true}) {
+        SCOPED_TRACE(usesSnapshots ? "snapshots" : "groups");
+        Pondrel::settings().set("graphicsUseSnapshots", usesSnapshots);
+        roll(R"({"items": [{"category": "a", "title": "Heading", "name": "one"}]})");
+        std::map<std::string, Rgba> colours;
+        for (const auto& text : engine().display().visibleTexts())
+            colours[text->text()] = text->fillColour();
+        // A snapshot turns what it holds itself, so the lines keep their own colours in it.
+        const Rgba heading{0.89, 0.56, 0.15};
+        EXPECT_EQ(colours["Heading"], usesSnapshots ? heading : Colour::rgbToSepia(heading));
+        EXPECT_EQ(colours["one"],
+                  usesSnapshots ? engine::white : Colour::rgbToSepia(engine::white));
+    }
 }
 
 TEST_F(Credits, TheRollEndsInTheMainMenuWithTheSlotWipedForANewGame) {

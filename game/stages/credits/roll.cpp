@@ -56,25 +56,31 @@ void Roll::onBuild() {
     play(music);
 }
 
+Rgba Roll::inMode(Rgba colour) const {
+    // A snapshot's own colour mode covers the roll, which would otherwise be turned twice.
+    const bool isFiltered = static_cast<bool>(stage().getVisual().as<engine::Snapshot>());
+    return isFiltered ? colour : zarn->modeColour(colour);
+}
+
 void Roll::layOut() {
     // Each text is centred on the height of the roll so far, so each sits just under the last.
     double size = headingSize;
     for (const auto& [title, names] : CreditsList::read().sections) {
         const engine::Text& heading =
-            addLine(title, headingSize, zarn->modeColour(headingColour), _roll->contentHeight());
+            addLine(title, headingSize, inMode(headingColour), _roll->contentHeight());
         size = headingSize;
         // Its first name hangs right under it.
         std::optional<double> at = heading.y + heading.height();
         for (const std::string& name : names) {
             // An entry with no name adds nothing: not even a gap.
             if (name.empty()) continue;
-            addLine(name, nameSize, zarn->modeColour(engine::white),
+            addLine(name, nameSize, inMode(engine::white),
                     std::exchange(at, std::nullopt).value_or(_roll->contentHeight()));
             size = nameSize;
         }
     }
     // A screenful of black before the last word.
-    addLine("|Thanks for playing!|", size, zarn->modeColour(engine::white),
+    addLine("|Thanks for playing!|", size, inMode(engine::white),
             _roll->contentHeight() + screen().contentHeight());
 }
 

@@ -14,6 +14,8 @@ public:
 
 private:
     void layOut();
+    /// A colour as the display mode shows it, unless the stage's snapshot turns it already.
+    Rgba inMode(Rgba colour) const;
     /// Adds a line to the roll, centred at `y` from the roll's origin.
     const engine::Text& addLine(const std::string& text, double size, Rgba colour, double y);
     void keepOverlaysAway();
