@@ -6,7 +6,6 @@
 #include "zarn/flags/flags.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/messages/messages.h"
-#include "zarn/props/states.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
 

@@ -1,7 +1,6 @@
 #include "tests/game/scripts/script_rig.h"
 #include "zarn/core/core.h"
 #include "zarn/flags/flags.h"
-#include "zarn/hud/hud.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/props/animation.h"
 #include "zarn/theatre/theatre.h"

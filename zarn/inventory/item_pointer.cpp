@@ -7,7 +7,6 @@
 #include "zarn/flyers/flyers.h"
 #include "zarn/hud/hud.h"
 #include "zarn/inventory/inventory.h"
-#include "zarn/libs/device/device.h"
 #include "zarn/libs/input/input.h"
 #include "zarn/libs/maths/maths.h"
 #include "zarn/libs/random/random.h"

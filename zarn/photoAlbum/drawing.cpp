@@ -1,7 +1,6 @@
 #include "zarn/photoAlbum/drawing.h"
 
 #include "engine/display/display.h"
-#include "engine/files/files.h"
 #include "zarn/core/core.h"
 #include "zarn/libs/colour/colour.h"
 #include "zarn/libs/settings/settings.h"

@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 
 #include "engine/display/display.h"
-#include "engine/time/clock.h"
 #include "tests/support/test_engine.h"
 
 #include <gmock/gmock.h>

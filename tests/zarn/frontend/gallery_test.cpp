@@ -3,7 +3,6 @@
 #include "tests/support/folders.h"
 #include "zarn/core/core.h"
 #include "zarn/frontend/frontend.h"
-#include "zarn/frontend/screen.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>

@@ -16,7 +16,6 @@
 #include "zarn/hud/hud.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/libs/cursor/cursor.h"
-#include "zarn/libs/input/input.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/locations/locations.h"
 #include "zarn/messages/messages.h"

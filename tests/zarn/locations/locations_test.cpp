@@ -1,4 +1,3 @@
-#include "engine/display/display.h"
 #include "tests/zarn/locations/map_game.h"
 #include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
