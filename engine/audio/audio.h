@@ -58,7 +58,6 @@ public:
 
     /// Keeps the first `count` channels from being chosen automatically.
     void reserveChannels(int count);
-    int reservedChannels() const { return _reservedChannels; }
 
     /// Gives the channel, or 0 when there is no sound or the channel is busy. The sound starts at
     /// pitch 1 and the channel's volume. It outlives its owner; only `onComplete` does not.

@@ -55,13 +55,6 @@ public:
         for (const auto& listener : std::exchange(_listeners, {})) listener->lifetime = {};
     }
 
-    bool hasListeners() const {
-        for (const auto& listener : _listeners) {
-            if (listener->isWanted()) return true;
-        }
-        return false;
-    }
-
     /// Calls every listener that was there when the call began; true when any handled the event.
     bool emit(const Arguments&... arguments) const {
         const auto listeners = _listeners;

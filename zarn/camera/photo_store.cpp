@@ -120,10 +120,6 @@ void PhotoStore::noteDrawing(const std::string& baseName) {
     if (place == times.end() || *place != *time) times.insert(place, *time);
 }
 
-bool PhotoStore::hasPhoto(const PhotoID& id) const {
-    return std::ranges::find(_photos, id) != _photos.end();
-}
-
 FilePath PhotoStore::getPhotoPath(const PhotoID& id) const {
     return pictureIn(_photoFolder, id);
 }

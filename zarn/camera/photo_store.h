@@ -23,7 +23,6 @@ public:
 
     /// Newest first.
     const std::vector<PhotoID>& getPhotoIDs() const { return _photos; }
-    bool hasPhoto(const PhotoID& id) const;
     engine::FilePath getPhotoPath(const PhotoID& id) const;
     /// Lists a photo whose file has been written.
     void addPhoto(const PhotoID& id);

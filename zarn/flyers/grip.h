@@ -13,7 +13,6 @@ public:
 
     void addFinger(const PointerInput& press);
     void move(const PointerInput& input);
-    bool isPinching() const { return _second.has_value(); }
 
 private:
     struct Finger {

@@ -43,7 +43,6 @@ public:
     /// Has the theatre destroy this stage and put a freshly built one in its place.
     void reload();
     void destroy();
-    bool isDestroyed() const { return _isDestroyed; }
     /// Has the theatre destroy it at the next update. Its timers and transitions stop now.
     void markForRemoval();
     bool markedForRemoval() const { return _isMarkedForRemoval; }

@@ -7,11 +7,4 @@ std::string_view nameOf(SoundType type) {
     return names.at(static_cast<std::size_t>(type));
 }
 
-std::optional<SoundType> soundTypeNamed(std::string_view name) {
-    for (const SoundType type : soundTypes) {
-        if (nameOf(type) == name) return type;
-    }
-    return std::nullopt;
-}
-
 } // namespace Pondrel

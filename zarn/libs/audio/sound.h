@@ -19,7 +19,6 @@ inline constexpr std::array soundTypes{SoundType::SFX, SoundType::Music, SoundTy
 
 /// "sfx", "music", "voice" or "background".
 std::string_view nameOf(SoundType type);
-std::optional<SoundType> soundTypeNamed(std::string_view name);
 
 struct SoundDefinition {
     engine::FilePath file{};
