@@ -38,9 +38,6 @@ STORES_OPEN = [turn("stores door", z=OPEN_DEGREES), show("stores shelf light")]
 RIGHT_RUNES = (2, 5, 6, 9, 13, 14)
 #: The stores panel's lamps, seen the right way round.
 RIGHT_LAMPS = (1, 4, 8, 10, 12, 15, 16, 19, 21, 24)
-#: The keys that each weekday's pair of hooks must hold.
-RINGS_BY_DAY = ((4, 7), (8,), (), (9,), (2,))
-_SHOCK = "Ouch."
 
 
 _AREA = Area("area1", corridor, (OWN_SCRIPT, TAMSEL))

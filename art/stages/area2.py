@@ -33,7 +33,6 @@ _TABLE_LIGHTS = [dim("tv glow", 0), show("table light")]
 AT_TABLE = [*CLOSE_UP, *_TABLE_LIGHTS]
 HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES), show("hatch shaft")]
 WHEEL_ON = [show("valve wheel")]
-PHONE_NUMBER = "804637"
 #: The vending machine's hatch once it has let go of the disks.
 DELIVERED = [show("hatch lit"), hide("jammed disks")]
 WATCH = ["pocket watch", "watch face", "watch lid"]

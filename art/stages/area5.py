@@ -113,7 +113,6 @@ iris = Stage(
     ],
 )
 
-_TORCH_OFF = [hide("torch beam")]
 chamber = Stage(
     "area5-mainRoom",
     ship,

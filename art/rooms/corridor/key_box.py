@@ -34,7 +34,6 @@ _COLUMN_PITCH = 0.112
 _HOOK_ROWS = (0.16, -0.04)
 _RING_SCALE = 1.35
 _BOARD_X = -0.06
-_DOOR_OPEN_DEGREES = -118
 #: Wide enough for the two disks that stand in it.
 _HATCH_WIDTH = 0.15
 

@@ -3,9 +3,9 @@
 import numpy as np
 
 from kit.drawing import Drawing
-from kit.materials import BLACK_PAINT, BRASS, Plain, Printed
+from kit.materials import BLACK_PAINT, BRASS, Printed
 from kit.scene import at
-from kit.shapes import cylinder, lathe, surface, tube
+from kit.shapes import cylinder, lathe, surface
 
 #: A sleeve's paint and the pattern printed over it, by the name the wire plan uses.
 SLEEVES = {
@@ -62,12 +62,3 @@ def jumper(pattern, length=0.2):
                 (-90 if end > 0 else 90, 0, 0),
             )
         cylinder((0, 0, end * (half - 0.018)), 0.0045, 0.02, BRASS, (-90 if end > 0 else 90, 0, 0))
-
-
-def lying_jumper(pattern, points, length=0.2):
-    """A jumper laid along a short bent path, as it was dropped: its sleeve and its two pins."""
-    ends = np.asarray(points, float)
-    tube(ends, _RADIUS, Plain((0.02, 0.02, 0.02), roughness=0.5), 0.3)
-    middle = ends[len(ends) // 2]
-    with at(tuple(middle), (0, 90, 0)):
-        jumper(pattern, length)

@@ -28,7 +28,6 @@ from rooms.quarters.arcade_screen import arcade_screen
 from rooms.quarters.palette import ARCADE_PINK, GINGHAM, MAGENTA
 
 TABLE_SIZE = (1.9, 0.86, 0.74)
-POOL_SIZE = (1.9, 1.0, 0.8)
 _SCREEN = (0.42, 0.32)
 _MONITOR_SCREEN = (0.2, 0.15)
 _PHOSPHOR = "#7dffb0"

@@ -55,7 +55,6 @@ TAPE_FRAMES = 3
 CUSHIONS = ("left", "middle", "right")
 #: Under each cushion.
 FINDS = {"left": "token", "middle": "napkin", "right": "biscuit"}
-LAMP_TOP = 0.98
 
 
 def television():

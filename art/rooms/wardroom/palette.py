@@ -15,4 +15,3 @@ TV_CASE = Grained((0.12, 0.055, 0.022), (0.05, 0.022, 0.009), (2, 0.06, 0.06), 0
 SILVER_PLASTIC = Plain((0.42, 0.42, 0.4), roughness=0.35, metallic=0.4)
 LAMPSHADE = Plain((0.7, 0.42, 0.12), roughness=0.8, glow=0.25)
 TV_BLUE = (0.45, 0.7, 1)
-HATCH_ORANGE = (1, 0.5, 0.16)
