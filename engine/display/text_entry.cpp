@@ -15,7 +15,6 @@ using Phase = TextEntryEvent::Phase;
 
 constexpr double padding = 3;
 constexpr double caretWidth = 0.75;
-constexpr double placeholderAlpha = 0.45;
 constexpr int blinkTicks = 32;
 /// Keeps a huge paste from stalling the program.
 constexpr std::size_t mostCharacters = 10'000;
@@ -56,11 +55,6 @@ void TextEntry::setText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
     moveCaret(_text.size());
-}
-
-void TextEntry::setPlaceholder(std::string text) {
-    _placeholder = std::move(text);
-    refresh();
 }
 
 void TextEntry::setFont(std::string font, double size) {
@@ -176,8 +170,8 @@ void TextEntry::announce(Phase phase) {
 
 void TextEntry::refresh() {
     const Size room{_size.width - 2 * padding, _size.height - 2 * padding};
-    _label->setText(_text.empty() ? _placeholder : _text);
-    _label->setFillColour(_colour.withAlpha(_colour.a * (_text.empty() ? placeholderAlpha : 1)));
+    _label->setText(_text);
+    _label->setFillColour(_colour);
     _label->setAlign(_align);
     if (_lines == Lines::Many) _label->setSize({room.width, _label->height()});
 

@@ -24,7 +24,6 @@ public:
 
     const std::string& text() const;
     void setText(std::string text);
-    void setPlaceholder(std::string text);
     void setFont(std::string font, double size);
     void setAlign(Align align);
     void setTextColour(Rgba colour);
@@ -62,7 +61,6 @@ private:
     Align _align = Align::Left;
     Rgba _colour = black;
     std::string _text;
-    std::string _placeholder;
     /// Counted in characters, not bytes.
     std::size_t _caret = 0;
     bool _isFocused = false;
