@@ -192,6 +192,20 @@ TEST_F(Corridor, EachDaysKeysOpenTheKeyBoxHatch) {
     EXPECT_FALSE(isShown("disks") || isShown("hook"));
 }
 
+TEST_F(Corridor, ASavedBoxWithEntriesThatAreNoRingsStillOpens) {
+    // From a damaged save: entries that name no ring, one of them on Tuesday's first hook.
+    play("set game-stages-area1-corridor-keyBox-chainRemoved true\n"
+         "set game-stages-area1-corridor-keyBox-currentSequence "
+         R"({"2": 1, "4": 6, "7": 2, "8": 5, "9": 9, "ring": 3, "-1": 4, "99999999999": 8})"
+         "\ngoto area1-corridor-keyBox");
+    for (const int count : {2, 4, 8, 9}) takeOff(count);
+    use("4Keys", "prop:hook[index=1]");
+    use("8Keys", "prop:hook[index=3]");
+    use("9Keys", "prop:hook[index=7]");
+    use("2Keys", "prop:hook[index=10]");
+    play("expect flag game-stages-area1-corridor-keyBox-correctKeysPlaced true");
+}
+
 TEST_F(Corridor, TheStoresPanelOpensOnItsTenLampsAndNoOthers) {
     play("goto area1-corridor-gridPuzzle");
     EXPECT_TRUE(litIndices("glow").empty());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <map>
 
 namespace game::area1 {
@@ -17,6 +18,8 @@ public:
         props("hook").setLit(false);
         measureRings();
         _arrangement = get(currentSequence, startingArrangement());
+        // A saved entry that names no ring (from a damaged or edited save) would hold its hook.
+        std::erase_if(_arrangement, [](const auto& ring) { return !countIn(ring.first); });
         drawRings();
         if (cameFrom(frontView) || cameFrom(reverseView) ||
             cameFrom("area1-corridor-keyBox-locked"))
@@ -73,10 +76,16 @@ private:
     static std::optional<int> ringCount(std::string_view item) {
         constexpr std::string_view suffix = "Keys";
         if (!item.ends_with(suffix)) return std::nullopt;
-        const std::string count(item.substr(0, item.size() - suffix.size()));
-        if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-        return std::stoi(count);
+        return countIn(item.substr(0, item.size() - suffix.size()));
+    }
+
+    /// A ring's count of keys from its digits alone; nothing for anything else.
+    static std::optional<int> countIn(std::string_view digits) {
+        int count = 0;
+        const char* const end = digits.data() + digits.size();
+        const auto [last, error] = std::from_chars(digits.data(), end, count);
+        if (error != std::errc{} || last != end || count <= 0) return std::nullopt;
+        return count;
     }
 
     bool isHookTaken(int hook) const {
@@ -130,7 +139,7 @@ private:
     bool hasEveryDayItsKeys() const {
         std::array<int, days> sums{};
         for (const auto& [count, hook] : _arrangement) {
-            if (hook >= 1 && hook <= 2 * days) sums[(hook - 1) / 2] += std::stoi(count);
+            if (hook >= 1 && hook <= 2 * days) sums[(hook - 1) / 2] += countIn(count).value_or(0);
         }
         return sums == keysForDay;
     }
