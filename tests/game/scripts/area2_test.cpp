@@ -486,7 +486,28 @@ TEST_F(Area2, TheTapeIsTakenAtOnceAndShownASecondLater) {
     EXPECT_TRUE(isShown("static"));
     wait(1050ms);
     EXPECT_TRUE(isShown("clue") && !isShown("static"));
-    EXPECT_FALSE(anim("clue").isPaused());
+}
+
+TEST_F(Area2, AShortFilmRunsOnceBeforeEachRoundOfStills) {
+    // The real film has three frames, fewer than the run's usual starting frame.
+    std::vector<Json> props{withData("tv"),
+                            animation("static"),
+                            {{"id", "clue"}, {"animation", true}, {"frames", 3}, {"ticks", 3}}};
+    for (int still = 0; still < 6; ++still) props.push_back(withData("fakeClue"));
+    addStageWithData("area2-tv", {"stage"}, props);
+    play("set game-stages-area2-tv-clueRevealed true\ngoto area2-tv");
+    EXPECT_FALSE(anim("clue").isPaused()) << "the tape runs on coming in";
+    // A round of ten stills takes under ten seconds; two rounds running side by side would set
+    // the film going twice at each round's end.
+    int runs = 1;
+    bool wasRunning = true;
+    for (int frame = 0; frame < 25 * 60; ++frame) {
+        tick();
+        const bool isRunning = !anim("clue").isPaused();
+        if (isRunning && !wasRunning) ++runs;
+        wasRunning = isRunning;
+    }
+    EXPECT_EQ(runs, 3);
 }
 
 TEST_F(Area2, OneCushionLiftsAtATimeAndAllAreDownOnReturn) {

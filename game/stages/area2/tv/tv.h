@@ -3,6 +3,7 @@
 #include "game/scripts/lamps.h"
 #include "game/stages/area2/tv/flags.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game::area2 {
@@ -47,8 +48,10 @@ private:
         Animation& film = prop<Animation>("clue");
         Animation& snow = prop<Animation>("static");
         if (isSet(clueRevealed)) {
-            // The first run after coming in starts part way through.
-            film.setFrame(randomInRange(firstFrameOfARun, film.countFrames()), true);
+            // The first run after coming in starts part way through, but never past the film's end,
+            // whose report would start the stills under a running film.
+            const int last = film.countFrames();
+            film.setFrame(randomInRange(std::min(firstFrameOfARun, last), last), true);
             film.resume();
             film.show();
             props("fakeClue").show();
