@@ -189,6 +189,15 @@ TEST_F(Telephone, AnyOtherSixKeysRingOutUnansweredUntilTheNumberOrTheReceiverGoe
     EXPECT_FALSE(isPlaying("area2-phoneRinging"));
 }
 
+TEST_F(Telephone, KeysPressedDuringACallLeaveTheNextWrongNumberToRingOut) {
+    dial("804637");
+    dial("1234567");
+    ASSERT_TRUE(waitUntil([this] { return isPlaying("bigOrange"); }));
+    ASSERT_TRUE(waitUntil([this] { return !isPlaying("bigOrange"); }));
+    dial("000000");
+    EXPECT_TRUE(isPlaying("area2-phoneRinging"));
+}
+
 TEST_F(Telephone, AHalfDialledNumberIsForgottenWhenTheReceiverGoesDown) {
     dial("80463");
     play("click hud:back\nexpect stage area2-phone\ngoto area2-phone-buttons");

@@ -53,10 +53,12 @@ private:
     void dial(const std::string& key) {
         _dialled += key;
         if (_dialled.size() > number.size()) _dialled.erase(0, _dialled.size() - number.size());
+        // Keys pressed during a call go down the line, and count towards no other.
+        if (_isCalling) return;
         ++_keysSinceNumber;
-        if (_dialled == number && !_isCalling) {
+        if (_dialled == number) {
             call();
-        } else if (_keysSinceNumber == number.size() && !_isCalling) {
+        } else if (_keysSinceNumber >= number.size()) {
             ringOut();
         }
     }
