@@ -93,6 +93,16 @@ TEST_F(Area1, TheCardPunchHandsBackACardThatIsNotToBeWiped) {
     EXPECT_TRUE(isShown("text") && !isShown("card"));
 }
 
+TEST_F(Area1, ACardWipedWhileWaitingToBeTakenIsNoLongerOneToTake) {
+    play("set game-stages-area1-punchMachine-cardInserted true\n"
+         "set game-stages-area1-punchMachine-cardGenerated true\ngoto area1");
+    ASSERT_TRUE(isShown("pleaseTakeCard"));
+    play("goto area1-punchMachine\nclick prop:button[index=1]\nwait 6000");
+    EXPECT_TRUE(isShown("timetable"));
+    play("goto area1");
+    EXPECT_TRUE(isShown("timetable") && !isShown("pleaseTakeCard"));
+}
+
 TEST_F(Area1, TheChartBoxRestoresItsSlidersByPositionWhateverTheScreen) {
     play(R"(set game-stages-area1-sliderPuzzle-sliderGrid [3,1,5,2]
             set game-stages-area1-sliderPuzzle-sliderPositions [{"x":0,"y":0},{"x":0,"y":0}]
