@@ -1,29 +1,22 @@
 #include "zarn/props/hotspot.h"
 
 #include "engine/display/group.h"
+#include "engine/render/bounds.h"
 #include "zarn/libs/maths/maths.h"
 #include "zarn/types.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace adventure {
 
 namespace Maths = Pondrel::Maths;
 
-Bounds boundsOf(const std::vector<Point>& points) {
-    if (points.empty()) return {};
-    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
-    return {left.x, top.y, right.x, bottom.y};
-}
-
 HotspotShape HotspotShape::circle(double radius) {
     return {.type = Type::Circle, .size = {2 * radius, 2 * radius}};
 }
 
 HotspotShape HotspotShape::polygon(std::vector<Point> vertices, Point origin) {
-    const Size size = boundsOf(vertices).size();
+    const Size size = engine::boundsOf(vertices).size();
     for (Point& vertex : vertices) vertex = vertex - origin;
     return {.type = Type::Polygon, .size = size, .vertices = std::move(vertices)};
 }
@@ -43,7 +36,7 @@ bool Hotspot::contains(Point point) const {
 }
 
 Bounds Hotspot::contentBounds() const {
-    if (_shape.type != HotspotShape::Type::Circle) return boundsOf(vertices());
+    if (_shape.type != HotspotShape::Type::Circle) return engine::boundsOf(vertices());
     const Point centre = toContent({});
     const double diameter =
         2 * Maths::distanceBetweenVectors(centre, toContent({_shape.size.width / 2, 0}));

@@ -55,7 +55,4 @@ private:
     engine::Point _stageScale;
 };
 
-/// The upright box around some points.
-engine::Bounds boundsOf(const std::vector<engine::Point>& points);
-
 } // namespace adventure

@@ -1,5 +1,6 @@
 #include "zarn/props/visual_record.h"
 
+#include "engine/render/bounds.h"
 #include "zarn/libs/colour/colour.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ std::optional<HotspotShape> readHotspotForm(const Json& record, Point scale) {
     }
     const std::vector<Point> vertices = readVertices(record);
     if (vertices.empty()) return std::nullopt;
-    const Size box = boundsOf(vertices).size();
+    const Size box = engine::boundsOf(vertices).size();
     return HotspotShape::polygon(vertices, {box.width / 2, box.height / 2});
 }
 

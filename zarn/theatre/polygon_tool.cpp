@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/display/display.h"
+#include "engine/render/bounds.h"
 
 #include <fmt/core.h>
 
@@ -33,7 +34,7 @@ void PolygonTool::addPoint(Stage& stage, Point point) {
 
 // A polygon is placed by the middle of the box around it, so that is where this one must go.
 Json PolygonTool::describePolygon(const Stage& stage) const {
-    const Bounds box = boundsOf(_points);
+    const Bounds box = engine::boundsOf(_points);
     Json vertices = Json::array();
     for (const Point point : _points) {
         vertices.push_back(point.x - box.xMin);

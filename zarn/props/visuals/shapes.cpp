@@ -1,5 +1,6 @@
 #include "zarn/props/visuals/factories.h"
 
+#include "engine/render/bounds.h"
 #include "zarn/stage/stage.h"
 
 namespace adventure::visuals {
@@ -28,7 +29,7 @@ Handle<engine::Shape> newShape(VisualRecord& record, const Stage& stage) {
     }
     const std::vector<Point> vertices = readVertices(record.json);
     if (vertices.empty()) return {};
-    record.offerHotspot(HotspotShape::polygon(vertices, boundsOf(vertices).centre()));
+    record.offerHotspot(HotspotShape::polygon(vertices, engine::boundsOf(vertices).centre()));
     return display().newPolygon(stage.getVisual(), {}, vertices);
 }
 

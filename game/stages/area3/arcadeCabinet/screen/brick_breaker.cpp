@@ -2,6 +2,7 @@
 
 #include "engine/display/display.h"
 #include "engine/physics/physics.h"
+#include "engine/render/bounds.h"
 #include "zarn/core/core_flags.h"
 #include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
@@ -85,11 +86,6 @@ Bounds boundsOf(const Prop& prop) {
     return prop.getVisual()->contentBounds();
 }
 
-Bounds enclosing(const Bounds& a, const Bounds& b) {
-    return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax),
-            std::max(a.yMax, b.yMax)};
-}
-
 /// A whole number from one to the other, both included.
 double drawBetween(double min, double max) {
     return Pondrel::random().inRange(static_cast<int>(min), static_cast<int>(max));
@@ -125,7 +121,7 @@ void BrickBreaker::onBuild() {
     }
     _field = boundsOf(prop("paddleBounds"));
     for (const std::string_view id : {"wall", "ceiling", "floor"}) {
-        for (const Prop& surface : props(id)) _field = enclosing(_field, boundsOf(surface));
+        for (const Prop& surface : props(id)) _field = engine::united(_field, boundsOf(surface));
     }
     zarn->applyShader(prop("back").getVisual(), {"retroScreen", {{"totalScanLine", 50}}});
 
