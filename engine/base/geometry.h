@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 /// A position or an offset. On screen, x grows to the right and y downwards.
@@ -44,5 +47,17 @@ struct Bounds {
 
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
+
+/// How far the point lies from the nearest point of the segment; a segment of no length is its
+/// one point.
+inline double distanceToSegment(Point point, Point from, Point to) {
+    const Point along = to - from;
+    const Point offset = point - from;
+    const double lengthSquared = along.x * along.x + along.y * along.y;
+    const double share =
+        lengthSquared > 0 ? (offset.x * along.x + offset.y * along.y) / lengthSquared : 0;
+    const Point away = offset - along * std::clamp(share, 0.0, 1.0);
+    return std::hypot(away.x, away.y);
+}
 
 } // namespace engine

@@ -3,19 +3,6 @@
 #include "engine/render/canvas.h"
 
 namespace engine {
-namespace {
-
-double distanceToSegment(Point point, Point from, Point to) {
-    const Point along = to - from;
-    const Point offset = point - from;
-    const double lengthSquared = along.x * along.x + along.y * along.y;
-    const double share =
-        lengthSquared > 0 ? (offset.x * along.x + offset.y * along.y) / lengthSquared : 0;
-    const Point away = offset - along * std::clamp(share, 0.0, 1.0);
-    return std::hypot(away.x, away.y);
-}
-
-} // namespace
 
 Line::Line(Scene& scene, std::vector<Point> points)
     : DisplayObject(scene), _origin(points.empty() ? Point{} : points.front()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 
 namespace engine {
@@ -70,16 +69,6 @@ std::vector<Point> walkAround(const Bitmap& bitmap, Cell start) {
         corner = corner + headings[heading];
     } while (corner != start);
     return corners;
-}
-
-double distanceToSegment(Point point, Point from, Point to) {
-    const Point along = to - from;
-    const Point offset = point - from;
-    const double lengthSquared = along.x * along.x + along.y * along.y;
-    const double part =
-        lengthSquared == 0 ? 0 : (offset.x * along.x + offset.y * along.y) / lengthSquared;
-    const Point gap = offset - along * std::clamp(part, 0.0, 1.0);
-    return std::hypot(gap.x, gap.y);
 }
 
 /// Douglas and Peucker's method: a stretch is split at its furthest point until none is too far.
