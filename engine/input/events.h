@@ -36,9 +36,7 @@ struct MouseEvent {
 struct KeyEvent {
     std::string keyName{};
     bool isDown = false;
-    bool isShiftDown = false;
     bool isCtrlDown = false;
-    bool isAltDown = false;
     /// The controller's player, from 1; 0 for the keyboard.
     int playerNumber = 0;
     /// The keyboard's own repeat of a key that is held.

@@ -88,9 +88,7 @@ void EventPump::handleKey(const SDL_KeyboardEvent& event) {
     if (!name) return;
     _engine.input().post(KeyEvent{.keyName = std::move(*name),
                                   .isDown = event.state == SDL_PRESSED,
-                                  .isShiftDown = (event.keysym.mod & KMOD_SHIFT) != 0,
                                   .isCtrlDown = (event.keysym.mod & KMOD_CTRL) != 0,
-                                  .isAltDown = (event.keysym.mod & KMOD_ALT) != 0,
                                   .isRepeat = event.repeat != 0});
 }
 
