@@ -3,16 +3,15 @@
 #include "engine/display/display.h"
 #include "engine/physics/physics.h"
 #include "engine/render/bounds.h"
+#include "game/stages/area3/arcadeCabinet/screen/look.h"
 #include "zarn/core/core_flags.h"
 #include "zarn/flags/flags.h"
 #include "zarn/frontend/frontend.h"
 #include "zarn/hud/hud.h"
 #include "zarn/inventory/inventory.h"
 #include "zarn/libs/cursor/cursor.h"
-#include "zarn/libs/device/device.h"
 #include "zarn/libs/input/input.h"
 #include "zarn/libs/maths/maths.h"
-#include "zarn/libs/random/random.h"
 #include "zarn/libs/settings/settings.h"
 #include "zarn/ui/scrolling.h"
 
@@ -40,13 +39,9 @@ constexpr double brickGapDown = 6;
 constexpr double brickAlpha = 0.95;
 constexpr int pointsPerBrick = 10;
 constexpr int startingLives = 3;
-/// Every shadow falls this far down and to the right of what casts it.
-constexpr Point shadowOffset{1, 1};
-constexpr Rgba shadowColour{0, 0, 0, 0.5};
 /// Two rows of each colour, from the top: sea green, cyan and yellow.
 constexpr std::array<Rgba, 3> rowColours{Rgba{0, 1, 0.5}, Rgba{0, 1, 1}, Rgba{1, 1, 0}};
 
-constexpr double faded = 0.01;
 constexpr double launchSpread = 60;
 constexpr double reboundPerOffset = 45;
 constexpr double stickDeadZone = 0.1;
@@ -60,23 +55,7 @@ constexpr Duration brickReturn = 250ms;
 constexpr Duration brickReturnStagger = 10ms;
 constexpr Duration leaveAfterFirstWin = 500ms;
 
-struct Burst {
-    double fewest;
-    double most;
-    double fadeSpeed;
-};
-constexpr Burst burst{20, 30, 0.005};
-/// The handheld console draws fewer squares, which go sooner.
-constexpr Burst consoleBurst{5, 10, 0.01};
-constexpr Size debrisSize{2, 2};
-constexpr double debrisCorner = 2;
-constexpr double debrisImpulse = 0.25;
-constexpr double debrisSpreadAcross = 0.4;
-constexpr double debrisSpreadDown = 10;
-
 const engine::BodyOptions solid{.type = engine::BodyType::Static, .friction = 1, .bounce = 0.1};
-const engine::BodyOptions debrisBody{
-    .type = engine::BodyType::Dynamic, .density = 20, .friction = 1, .bounce = 0.5};
 
 engine::Physics& physics() {
     return platform().physics();
@@ -84,11 +63,6 @@ engine::Physics& physics() {
 
 Bounds boundsOf(const Prop& prop) {
     return prop.getVisual()->contentBounds();
-}
-
-/// A whole number from one to the other, both included.
-double drawBetween(double min, double max) {
-    return Pondrel::random().inRange(static_cast<int>(min), static_cast<int>(max));
 }
 
 } // namespace
@@ -219,7 +193,8 @@ void BrickBreaker::onUpdate(double dt) {
         brick.shadow->toFront();
         brick.shape->toFront();
     }
-    updateDebris();
+    // Debris that falls off the tube is gone, rather than drawn over the cabinet.
+    _debris.update(boundsOf(prop("back")));
 
     if (_velocity == Point{}) {
         zarn->hud().show();
@@ -243,25 +218,6 @@ void BrickBreaker::onUpdate(double dt) {
     writeCounters();
     bringToFront({"bestShadow", "best", "scoreShadow", "score", "livesShadow", "lives",
                   "instructionsShadow", "instructions", "statusShadow", "status", "front"});
-}
-
-void BrickBreaker::updateDebris() {
-    // Debris that falls off the tube is gone, rather than drawn over the cabinet.
-    const Bounds tube = boundsOf(prop("back"));
-    for (auto piece = _particles.size(); piece-- > 0;) {
-        engine::Shape& square = *_particles[piece].square;
-        if (square.alpha <= faded || !tube.contains(square.position())) {
-            _particles.erase(_particles.begin() + static_cast<std::ptrdiff_t>(piece));
-            continue;
-        }
-        square.alpha -= _particles[piece].fadeSpeed;
-        engine::Shape& shadow = *_particles[piece].shadow;
-        shadow.alpha = square.alpha;
-        shadow.toFront();
-        square.toFront();
-        shadow.setPosition(square.position() + shadowOffset);
-        shadow.rotation = square.rotation;
-    }
 }
 
 Maths::Circle BrickBreaker::ballCircle() const {
@@ -327,7 +283,7 @@ void BrickBreaker::onBrickCollision(Brick& brick) {
     brick.shape->isVisible = false;
     brick.shadow->isVisible = false;
     physics().setSensor(brick.shape, true);
-    popBrick(brick);
+    _debris.burstFrom(*brick.shape, stage().getVisual());
     _score += pointsPerBrick;
     checkForCompletion();
     const int sound = randomInRange(1, 10);
@@ -356,36 +312,6 @@ void BrickBreaker::onFloorCollision() {
     resetGame(lostBallResetDelay);
     showStatus("|You Died|", lostBallHold);
     play("area3-arcadeGameOver");
-}
-
-void BrickBreaker::popBrick(const Brick& brick) {
-    const Burst counts = Pondrel::device().isConsole() ? consoleBurst : burst;
-    const double strength = settings().number("graphicsParticleStrength", 1);
-    if (!settings().isOn("graphicsParticlesEnabled")) return;
-    const int squares =
-        static_cast<int>(drawBetween(counts.fewest * strength, counts.most * strength));
-    const Point centre = brick.shape->position();
-    const double across = brick.shape->contentWidth() * debrisSpreadAcross;
-    const Rgba colour = brick.shape->fillColour();
-    for (int made = 0; made < squares; ++made) {
-        const Point at{centre.x + drawBetween(-across, across),
-                       centre.y + drawBetween(-debrisSpreadDown, debrisSpreadDown)};
-        Debris piece{
-            .square = display().newRoundedRect(stage().getVisual(), at, debrisSize, debrisCorner),
-            .shadow = display().newRoundedRect(stage().getVisual(), centre + shadowOffset,
-                                               debrisSize, debrisCorner),
-            .fadeSpeed = counts.fadeSpeed};
-        piece.shadow->setFillColour(shadowColour);
-        physics().addBody(piece.square, debrisBody);
-        piece.square->toFront();
-        piece.square->setFillColour(colour);
-        piece.square->strokeWidth = 1;
-        piece.square->strokeColour = colour.withAlpha(1);
-        physics().applyLinearImpulse(
-            piece.square, Maths::vectorFromAngle(drawBetween(-90, 90)) * debrisImpulse, at);
-        zarn->applyModeFilter(piece.square);
-        _particles.push_back(std::move(piece));
-    }
 }
 
 void BrickBreaker::checkForCompletion() {
@@ -522,7 +448,7 @@ bool BrickBreaker::onGoToPreviousStage() {
 }
 
 void BrickBreaker::onDestroy() {
-    _particles.clear();
+    _debris.clear();
     // A stick still held as the player leaves would otherwise keep the cursor hidden for good.
     ui::endStickScroll();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/display/shape.h"
 #include "game/stages/area3/arcadeCabinet/flags.h"
+#include "game/stages/area3/arcadeCabinet/screen/brick_debris.h"
 #include "zarn/libs/maths/maths.h"
 
 #include <vector>
@@ -10,8 +11,8 @@ namespace game::area3 {
 
 /// REEF BREAKER, played on the cabinet's screen: a bat, a ball and a wall of 7 by 6 bricks. The
 /// ball moves by the script's own contact rules; the physics world moves only the debris that
-/// bursts from a struck brick. Clearing the wall with one ball wins, and the first win sends the
-/// player back to the cabinet, whose hatch then holds the prize.
+/// bursts from a struck brick (BrickDebris). Clearing the wall with one ball wins, and the first
+/// win sends the player back to the cabinet, whose hatch then holds the prize.
 class BrickBreaker : public StageScript {
 public:
     void onBuild() override;
@@ -31,11 +32,6 @@ private:
         Owned<engine::Shape> shadow;
         int index = 0;
     };
-    struct Debris {
-        Owned<engine::Shape> square;
-        Owned<engine::Shape> shadow;
-        double fadeSpeed = 0;
-    };
 
     void buildBricks();
     void startGame();
@@ -46,12 +42,10 @@ private:
     void onWallCollision();
     void onCeilingCollision();
     void onFloorCollision();
-    void popBrick(const Brick& brick);
     void checkForCompletion();
     void resetGame(Duration delay = 1ms);
     void showStatus(std::string_view text, Duration hold = 2000ms);
     void fadeBackIn();
-    void updateDebris();
     void steerWithStick(double dt);
     void moveBatTo(double x);
     void writeCounters();
@@ -79,7 +73,7 @@ private:
     /// Everything inside the walls, the ceiling and the floor.
     Bounds _field{};
     std::vector<Brick> _bricks;
-    std::vector<Debris> _particles;
+    BrickDebris _debris;
 };
 
 } // namespace game::area3
