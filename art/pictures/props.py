@@ -110,13 +110,16 @@ class _Overlays(Prop):
     relights much of the room should be `opaque`, and then hides any overlay beneath it. One that
     is `see_through` shows what lies behind the clear parts of its own pictures, such as the holes
     of a stencil, from the props beneath it rather than as the room was when it was rendered; it
-    casts no veil of shadow or light.
+    casts no veil of shadow or light. `around` names parts whose outlines it covers as well as
+    those that change, for a change such as a light's that has no outline of its own.
     """
 
-    def __init__(self, id, states, over=(), reach=32, opaque=False, see_through=False, **common):
+    def __init__(
+        self, id, states, over=(), reach=32, opaque=False, see_through=False, around=(), **common
+    ):
         super().__init__(id, **common)
         self._changes, self._over, self._reach = states, list(over), reach
-        self._opaque, self._see_through = opaque, see_through
+        self._opaque, self._see_through, self._around = opaque, see_through, list(around)
 
     def picture_sources(self, view):
         digests = [view.digest(state) for state in (self._over, *self._states())]
@@ -127,7 +130,7 @@ class _Overlays(Prop):
         return [[*self._over, *changes] for changes in self._changes]
 
     def _region(self, view):
-        parts = [change.part for changes in self._changes for change in changes]
+        parts = [change.part for changes in self._changes for change in changes] + self._around
         points = [view.outline(parts, state) for state in (self._over, *self._states())]
         return view.frame.region_around(np.vstack(points), self._reach)
 

@@ -42,6 +42,7 @@ def _ossel_frames():
 
 
 _HATCH_OPEN = [turn("hatch lid", x=LID_OPEN_DEGREES)]
+_JAR_OPEN = [hide("jar lid"), show("jar lid open")]
 _CAPSULE = [show("station capsule")]
 _CABINET_OPEN = [turn("cabinet door", z=CABINET_OPEN_DEGREES), show("cabinet inside")]
 _SLIDERS = range(1, len(LETTERS) + 1)
@@ -85,6 +86,10 @@ room = Stage(
             for n in range(1, PANEL_BUTTONS + 1)
         ),
         Animation("alien", _ossel_frames(), ticks=6, reach=10),
+        # The jar as its close-up leaves it: open once the lid has heard the call, and dark once
+        # Ossel, whose glow lit it, has gone.
+        Overlay("jarOpen", _JAR_OPEN, reach=10),
+        Overlay("jarEmpty", [*_JAR_OPEN, hide("jar glow")], around=["jar"], reach=10),
         Overlay("dictaphone", [show("charger dictaphone")], reach=8),
         Overlay("lightFlicker", [show("flicker light")], reach=40, visual=UNLIT),
         battery_light("stool dictaphone"),
@@ -136,6 +141,8 @@ jar = close_up(
         Overlay("cabinetOpen", _CABINET_OPEN, reach=16),
         Overlay("lid", [show("jar lid")], reach=10),
         Overlay("open", [show("jar lid open")], reach=10),
+        # Without Ossel his glow has gone from the water.
+        Overlay("empty", [hide("jar glow")], over=[show("jar lid open")], around=["jar"], reach=10),
         Animation(
             "alien",
             _ossel_frames(),

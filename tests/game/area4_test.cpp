@@ -37,6 +37,8 @@ protected:
                   "doorOpen",
                   "hatchOpen",
                   "hatchOpenGlowsticks",
+                  "jarOpen",
+                  "jarEmpty",
                   "dictaphone",
                   "lightFlicker",
                   "batteryLight",
@@ -116,6 +118,25 @@ TEST_F(Lab, TheFloorHatchShowsItsGlowsticksOnlyWhenItIsOpen) {
     }
 }
 
+TEST_F(Lab, TheJarShowsWhatItsCloseUpLeft) {
+    struct Case {
+        const char* flags;
+        bool isOpen, isEmpty;
+    };
+    for (const auto& [flags, isOpen, isEmpty] : {
+             Case{"", false, false},
+             Case{"set game-stages-area4-alien-jarOpen true", true, false},
+             Case{"set game-stages-area4-alien-jarOpen true\ngive alien", false, true},
+         }) {
+        SCOPED_TRACE(flags);
+        play("goto elsewhere");
+        visit(flags);
+        EXPECT_EQ(isShown("jarOpen"), isOpen);
+        EXPECT_EQ(isShown("jarEmpty"), isEmpty);
+        EXPECT_EQ(isShown("alien"), !isEmpty);
+    }
+}
+
 TEST_F(Lab, TheCapsuleBlinksAtStationGAndNowhereElse) {
     visit("set capsuleLocation \"g\"\nset glowsticksInCapsule true");
     EXPECT_TRUE(isShown("glowsticks"));
@@ -180,7 +201,7 @@ namespace {
 class JarLock : public testing::Test, public ScriptRig {
 protected:
     void SetUp() override {
-        addStage("area4-alien", {"stage", "tamsel"}, {"lid", "open"}, {"alien"});
+        addStage("area4-alien", {"stage", "tamsel"}, {"lid", "open", "empty"}, {"alien"});
         addStage("area4-alien-puzzle", {"stage", "tamsel"},
                  {"ring", "ring", "ring", "ring", "ring"});
         const std::string file = "game/stages/area4/alien/puzzle/stage.cfg";
@@ -231,12 +252,14 @@ TEST_F(JarLock, OsselComesWithBothWiresOnceTheJarIsOpen) {
     EXPECT_TRUE(isPlaying("area4-alien"));
 
     play("set game-stages-area4-alien-jarOpen true\ngoto elsewhere\ngoto area4-alien\nwait 100");
-    EXPECT_FALSE(isShown("lid"));
+    EXPECT_FALSE(isShown("lid") || isShown("empty"));
     play("click prop:alien\nwait 100");
     play("expect item alien\nexpect item wire5\nexpect item wire6");
     EXPECT_FALSE(isPlaying("area4-alien"));
+    EXPECT_TRUE(isShown("empty")) << "his glow goes with him";
     play("goto elsewhere\ngoto area4-alien\nwait 100");
     EXPECT_FALSE(isShown("alien"));
+    EXPECT_TRUE(isShown("empty"));
     EXPECT_FALSE(isPlaying("area4-alien"));
 }
 

@@ -4,6 +4,7 @@
 #include "game/scripts/control_panel_beeps.h"
 #include "game/scripts/lamps.h"
 #include "game/scripts/takes.h"
+#include "game/stages/area4/alien/flags.h"
 #include "game/stages/area4/flags.h"
 
 #include <vector>
@@ -23,10 +24,7 @@ public:
         showDoor();
         showHatch();
         for (Prop& lamp : props().with("isControl")) chatter(stage(), lamp);
-        if (hasPickedUp("alien")) {
-            prop("alien").hide();
-            prop<Animation>("alien").stop();
-        }
+        showJar();
         prop("dictaphone").setVisible(isSet(dictaphonePlaced));
         after(randomInRange(1000ms, 2000ms), [this] { flickerBurst(); });
         startCycle({"sharkAnim1", "sharkAnim2", "mantaRaysAnim2"});
@@ -68,6 +66,16 @@ private:
                   if (isLit) play("area4-doorOffline", {.volume = 0.25});
               },
               {.beat = 1000ms});
+    }
+
+    /// Open once the lid has heard the call; dark once Ossel, whose glow lit it, has been taken.
+    void showJar() {
+        const bool isEmpty = hasPickedUp("alien");
+        prop("jarOpen").setVisible(isSet(jarOpen) && !isEmpty);
+        prop("jarEmpty").setVisible(isEmpty);
+        if (!isEmpty) return;
+        prop("alien").hide();
+        prop<Animation>("alien").stop();
     }
 
     void showHatch() {

@@ -19,6 +19,7 @@ public:
         } else {
             prop("open").hide();
         }
+        prop("empty").hide();
         if (hasPickedUp("alien")) {
             leaveJar();
         } else {
@@ -32,9 +33,11 @@ public:
 private:
     static constexpr std::string_view sound = "area4-alien";
 
+    /// Without him the water is dark: his glow went with him.
     void leaveJar() {
         prop("alien").hide();
         prop<Animation>("alien").stop();
+        prop("empty").show();
     }
 
     void takeOssel() {
