@@ -186,7 +186,7 @@ ceiling_camera = camera_views("ceiling-camera", "camera")
 camera_close = close_up(
     "ceiling-camera-camera",
     "camera close",
-    [*CEILING, show("camera cable")],
+    [*CEILING, show("camera cable"), show("camera nut light")],
     [
         Overlay("unplugged", [show("camera plug out")], reach=10),
         Overlay("taken", [hide("camera"), hide("camera nut")], reach=14),

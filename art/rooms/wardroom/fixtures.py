@@ -164,9 +164,12 @@ def _camera_on_bracket():
         tube([(0.06, 0.12, -0.5), (0.1, 0.25, -0.2), (0.2, 0.3, 0.2)], 0.008, RUBBER, 0.08)
         box((0.06, 0.12, -0.51), (0.025, 0.04, 0.025), BLACK_PAINT, 0.004)
     camera("camera", (0.05, -0.9, -0.9), (0, 0, -0.26), view_height=0.5)
-    camera("camera close", (0.3, -0.7, -0.55), (0.03, 0.08, -0.27), view_height=0.5)
+    camera("camera close", (0.32, -0.72, -0.3), (0.02, 0.05, -0.22), view_height=0.5)
     with part("camera light", hidden=True):
         area_light((-0.3, -0.6, -0.8), (0, 0, -0.26), WARM_WHITE, 6, size=0.4)
+    # From close by, a torch's worth of light on the nut above the hood.
+    with part("camera nut light", hidden=True):
+        area_light((0.25, -0.45, -0.2), (0, 0, -0.14), WARM_WHITE, 1.5, size=0.15)
 
 
 def wall_fan():
