@@ -390,7 +390,7 @@ TEST_F(LabCloseUps, ACrosswordSquareStepsThroughTheAlphabetAndKeepsItsLetter) {
 class CabinetLock : public LabCloseUps {
 protected:
     void SetUp() override {
-        addStage("area4-letterPuzzle", {"stage"}, {"open", "wires"});
+        addStage("area4-letterPuzzle", {"stage"}, {"open", "lock", "wires"});
         addStage(
             "area4-letterPuzzle-puzzle", {"stage", "tamsel", "capsule"},
             {"line", "spinner", "spinner", "spinner", "spinner", "spinner", "spinner", "spinner"});
@@ -438,10 +438,11 @@ TEST_F(CabinetLock, NeverStartsSolvedAndOpensOnceWhenTheLastPointerComesRound) {
     EXPECT_TRUE(flag("area4-letterPuzzle", "cabinetUnlocked"));
     play("wait 1600\nexpect stage area4-letterPuzzle");
     play("wait 600");
-    EXPECT_TRUE(isShown("open"));
+    EXPECT_TRUE(isShown("open") && !isShown("lock"));
     EXPECT_FALSE(flag("area4-letterPuzzle", "cabinetJustUnlocked"));
     play("goto elsewhere\ngoto area4-letterPuzzle\nwait 20");
     EXPECT_TRUE(isShown("open")) << "and stands open from then on";
+    EXPECT_FALSE(isShown("lock")) << "its lock swung away with the door";
 
     play("goto area4-letterPuzzle-puzzle\nclick prop:spinner[index=1]\nwait 600");
     EXPECT_EQ(zarn->flags().get(game::area4::Spinners::currentRotations), route())

@@ -20,8 +20,10 @@ public:
     }
 
 private:
+    /// The lock swings away with the door, and with it the way to its close-up.
     void open(bool isHeard) {
         prop("open").show();
+        prop("lock").hide();
         prop("wires").setVisible(!hasPickedUp("wire1"));
         if (isHeard) play("area1-cabinetOpen");
     }
