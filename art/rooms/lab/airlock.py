@@ -34,7 +34,7 @@ from kit.pipework import pipe
 from kit.scene import area_light, at, camera, part, point_light, shadowless, spot_light
 from kit.sea import kelp, rock
 from kit.shapes import ball, box, cylinder, lathe, ring, slab, tube
-from rooms.lab.palette import FRAMING, SEA_BLUE, WATER
+from rooms.lab.palette import FRAMING, PLATING, RUBBER_FLOOR, SEA_BLUE, WATER
 
 WIDTH, DEPTH, HEIGHT = 2.6, 3.0, 2.6
 _CHAMFER = 0.4
@@ -122,9 +122,14 @@ def _inner_door():
     with part("inner doorway"):
         INNER_DOOR.frame()
     with part("lab beyond"):
-        box((0, 1.3, 0), (1.4, 1.4, 2.2), Worn((0.3, 0.33, 0.32), wear=0.7))
-        box((0.2, 0.58, -0.35), (0.5, 0.04, 0.6), Worn((0.16, 0.22, 0.26), wear=0.5), 0.01)
-        point_light((0.2, 0.3, 0.6), WARM_WHITE, 10, radius=0.1)
+        # The lab through the doorway: its plating and dado, its rubber floor, a lamp by the door
+        # and the blue of its windows off to one side.
+        with at((0, 1.6, -_INNER_Z)):
+            plated_wall(2.4, (1.02, 1.7), PLATING)
+        box((0, 0.9, -_INNER_Z - 0.02), (2.4, 1.6, 0.04), RUBBER_FLOOR)
+        pipe([(-0.8, 1.55, 1.5), (-0.8, 1.55, -_INNER_Z)], 0.035, STEEL)
+        caged_lamp((0.5, 1.45, 0.75), 12)
+        area_light((-1.2, 0.8, 0.6), (0, 1.2, 0), SEA_BLUE, 25, size=1.0)
     with at((INNER_DOOR.width / 2 + 0.02, -0.08, 0)), part("airlock inner door"):
         with at((-INNER_DOOR.width / 2 - 0.02, 0, 0)):
             slab(ORIGIN, INNER_DOOR.outline(0.05), 0.06, YELLOW_PAINT)
