@@ -227,6 +227,11 @@ airlock = Stage(
         lit_key("flood button", "button", reach=8),
         lit_key("flood button", "button", reach=8, id="buttonUnderWater", over=_FLOODED),
         thing("rope", "rope", "Tied off by the sea door. It runs out towards the reef."),
+        # The diver's breath, rising past the faceplate while the airlock is flooded.
+        Prop(
+            "diverBubbles",
+            visual={"type": "emitter", "name": "diverBubbles", "x": 12.0, "y": 186.0, "z": 15},
+        ),
     ],
 )
 
