@@ -98,6 +98,8 @@ room = Stage(
         # that the jar's outline does not take their clicks.
         # Not "alien", which is Ossel himself, drawn in the jar.
         way_to("jar", ["jar", "plinth"], "jar", "lookAt", "alien"),
+        # Pell's dictaphone on the plinth, which from across the room would answer as the jar.
+        way_to("jarDictaphone", "jar dictaphone", "dictaphone", "lookAt", "alien"),
         thing("window 1", "window", "The reef. Those ridges are far too smooth to be rock."),
         thing("window 2", "window", "Two anchor chains go down into the dark. Both are slack."),
         thing(
