@@ -72,6 +72,8 @@ throat = Stage(
     setting=[hide("beyond"), *_CHAMBER_UNSEEN],
     props=[
         Overlay("back2", [show("veins lit")], reach=40),
+        # Once it has let Ossel in, the iris stands open, lit from the chamber beyond.
+        Overlay("irisOpen", _OPEN, over=[show("beyond")], reach=30),
         thing(
             "throat", "ribs", "Ribbed like a throat, and warm. I am trying not to think about it."
         ),

@@ -15,7 +15,7 @@ class Reef : public testing::Test, public ScriptRig {
 protected:
     Reef() {
         addStage("area5-inWater-shipEntrance", {"stage"}, {"opening"});
-        addStage("area5-shipEntrance-topOfSteps", {"stage"}, {"back2", "opening"});
+        addStage("area5-shipEntrance-topOfSteps", {"stage"}, {"back2", "irisOpen", "opening"});
         addStage("area5-shipEntrance", {"stage", "tamsel"}, {"door", "doorOpen", "doorOpen2"},
                  {"doorAnim", "alienAnim", "flashAnim"});
         addStageWithData("area5-mainRoom", {"stage", "tamsel"},
@@ -47,6 +47,7 @@ TEST_F(Reef, TheStepsBeginTheLastChapterOnlyOnce) {
 
 TEST_F(Reef, TheThroatsVeinsPulseForAsLongAsItStands) {
     play("goto area5-shipEntrance-topOfSteps");
+    EXPECT_FALSE(isShown("irisOpen")) << "the iris is shut until Ossel comes";
     const auto alpha = [] { return stage().getProp("back2").getAlpha(); };
     EXPECT_TRUE(waitUntil([&] { return alpha() < 0.02; }, 1200ms));
     EXPECT_TRUE(waitUntil([&] { return alpha() > 0.99; }, 1300ms));
@@ -73,6 +74,8 @@ TEST_F(Reef, OsselGoesHomeWhileThePlayerWatchesAndTheIrisStaysOpen) {
 
     play("goto elsewhere\ngoto area5-shipEntrance\nwait 100");
     EXPECT_TRUE(isShown("door") && hasBack());
+    play("goto area5-shipEntrance-topOfSteps");
+    EXPECT_TRUE(isShown("irisOpen")) << "and from the steps it is seen open";
     EXPECT_FALSE(isLockedOut() || isShown("alienAnim") || isShown("doorAnim"));
     EXPECT_EQ(stage().getProp("doorOpen").getAlpha(), 1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/script.h"
+#include "game/stages/area5/flags.h"
 
 namespace game::area5 {
 
@@ -14,11 +14,13 @@ public:
     }
 };
 
-/// The dome's throat, out of the water at last, with light running along its veins.
+/// The dome's throat, out of the water at last, with light running along its veins, and at its
+/// end the iris, open once Ossel has gone through.
 class TopOfSteps : public StageScript {
 public:
     void onBuild() override {
         enterArea("area5", BackTo{"area5-inWater-shipEntrance"});
+        prop("irisOpen").setVisible(isSet(seenIntroAnim));
         dim();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scripts/tamsel.h"
+#include "game/stages/area5/flags.h"
 #include "zarn/inventory/inventory.h"
 
 namespace game::area5 {
@@ -28,8 +29,6 @@ public:
     }
 
 private:
-    /// Only the end of the scene sets it, so a game left before then sees it all again.
-    static constexpr Flag<bool> seenIntroAnim{"area5-shipEntrance", "seenIntroAnim"};
     static constexpr Duration beforeIrisOpens = 2s;
     static constexpr Duration irisFade = 1500ms;
     static constexpr Duration innerIrisDelay = 750ms;
