@@ -230,8 +230,9 @@ def _tube(number, ground, full):
 def _hatch():
     """A small hatch in the wall above the board, that opens on a lit recess with a wire in it."""
     with at(turn=(0, 0, -90)):
-        box((0, 0.05, 0), (0.3, 0.1, 0.22), BLACK_PAINT)
-        box((0, 0.1, 0), (0.3, 0.01, 0.22), Plain((0.15, 0.15, 0.16), 0.6))
+        # The wall itself is its back, behind a plate that the door closes over; the wire and
+        # its lamps hang in front of the plate, where they can be seen.
+        box((0, -0.004, 0), (0.3, 0.006, 0.22), Plain((0.15, 0.15, 0.16), 0.6))
         for side in (-1, 1):
             box((side * 0.16, 0, 0), (0.02, 0.03, 0.26), STEEL, 0.004)
             box((0, 0, side * 0.12), (0.34, 0.03, 0.02), STEEL, 0.004)
@@ -243,11 +244,11 @@ def _hatch():
             )
         with part("hatch lamps", hidden=True), shadowless():
             for side in (-1, 1):
-                ball((side * 0.1, 0.09, 0.08), 0.012, Plain((1, 0.7, 0.3), glow=6))
+                ball((side * 0.12, -0.015, 0.085), 0.012, Plain((1, 0.7, 0.3), glow=6))
         with part("hatch glow", hidden=True):
-            point_light((0, 0.03, 0.06), (1, 0.7, 0.35), 3, radius=0.02)
-        with at((0, 0.05, -0.07)), part("hatch wire", hidden=True):
-            with at(turn=(0, 0, 0), scale=0.8):
+            point_light((0, -0.08, 0.06), (1, 0.7, 0.35), 2, radius=0.02)
+        with at((0, -0.025, -0.01)), part("hatch wire", hidden=True):
+            with at(turn=(0, 0, 0), scale=0.75):
                 wire_coil()
 
 
