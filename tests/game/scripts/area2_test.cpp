@@ -111,6 +111,7 @@ TEST_F(VendingMachine, AWholeWrongMealLeavesNoMenuOpenSoTheRightOneWorksAtOnce) 
     play("goto area2-vendingMachine-screen");
     order({"tea"});
     EXPECT_EQ(countShown("light"), 0) << "a solved machine takes no more orders";
+    EXPECT_THAT(caption(), testing::HasSubstr("nothing more")) << "and says so";
 }
 
 TEST_F(VendingMachine, AMenuLeftOpenByATryStaysOpenForTheNext) {

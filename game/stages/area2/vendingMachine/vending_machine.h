@@ -66,7 +66,12 @@ public:
         lightWhileHeld("button");
         onClick("button", [this](Prop& button) {
             play("generic-buttonOut");
-            if (!_isResetting && !isSet(vendingMachineComplete)) take(button);
+            if (isSet(vendingMachineComplete)) {
+                // Its screen still asks, but it has served the one order it was waiting for.
+                say("|Big Orange has given up what it swallowed. It has nothing more for me.|");
+            } else if (!_isResetting) {
+                take(button);
+            }
         });
     }
 
