@@ -64,6 +64,10 @@ def tube_in_room(side, station):
     ]
 
 
+#: The camera gone from its bracket, and the nut that held it.
+CAMERA_TAKEN = [hide("camera"), hide("camera nut")]
+
+
 room = Stage(
     "area2",
     wardroom,
@@ -82,11 +86,17 @@ room = Stage(
     scripts=[OWN_SCRIPT, TAMSEL, shared_script("capsule")],
     props=[
         Overlay("hatchOpen", [show("hatch shaft")], reach=10),
-        Overlay("hatchLid", [turn("hatch lid", x=LID_OPEN_DEGREES)], reach=18),
+        # The lid goes up with its wheel on it, as the wheel was turned to open it.
+        Overlay(
+            "hatchLid",
+            [turn("hatch lid", x=LID_OPEN_DEGREES), show("valve wheel turned")],
+            reach=18,
+        ),
         Overlay("wheel", [show("valve wheel")], reach=8),
         Overlay("paperCutout", [show("cut-out on drum")], reach=6),
         Overlay("cameraPluggedIn", [show("camera cable")], reach=8),
         Overlay("cameraUnplugged", [show("camera plug out")], reach=8),
+        Overlay("cameraTaken", CAMERA_TAKEN, reach=8),
         Overlay("vendingLightOn", DELIVERED, reach=14),
         Overlay("vendingFloppyDisks", [show("delivered disks")], over=DELIVERED, reach=6),
         Overlay("lampOff", [show("lamp off")], reach=6),
@@ -153,6 +163,8 @@ def camera_views(name, camera, props=()):
         [
             Overlay("cameraPluggedIn", [show("camera cable")], reach=10),
             Overlay("cameraUnplugged", [show("camera plug out")], reach=10),
+            # Its shadow falls well beyond it, on the beam and the wall.
+            Overlay("cameraTaken", CAMERA_TAKEN, reach=160),
             Hotspot(
                 "camera",
                 ["camera", "camera bracket"],
@@ -189,7 +201,7 @@ camera_close = close_up(
     [*CEILING, show("camera cable"), show("camera nut light")],
     [
         Overlay("unplugged", [show("camera plug out")], reach=10),
-        Overlay("taken", [hide("camera"), hide("camera nut")], reach=14),
+        Overlay("taken", CAMERA_TAKEN, reach=14),
         Overlay("fanAnim", [hide("camera"), turn("fan blades", y=45)], reach=4),
         Hotspot(
             "camera",

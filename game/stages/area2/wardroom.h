@@ -68,11 +68,13 @@ private:
         const bool isThere = !hasPickedUp("cctvCamera");
         prop("cameraUnplugged").setVisible(isThere && isSet(cameraUnplugged));
         prop("cameraPluggedIn").setVisible(isThere && !isSet(cameraUnplugged));
+        prop("cameraTaken").setVisible(!isThere);
     }
 
     void restoreHatch() {
-        prop("wheel").setVisible(isSet(wheelPlaced));
         const bool isOpen = isSet(wheelTurned);
+        // Once open, the wheel stands up with the lid.
+        prop("wheel").setVisible(isSet(wheelPlaced) && !isOpen);
         prop("hatchOpen").setVisible(isOpen);
         prop("hatchLid").setVisible(isOpen);
         if (isOpen) prop("hatch").setVerb("lookDown");

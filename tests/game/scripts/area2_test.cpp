@@ -308,9 +308,10 @@ TEST_F(PocketWatch, HandsComeFromAnEditedSaveOntoANotch) {
 class CeilingCamera : public Area2 {
 protected:
     CeilingCamera() {
-        addStage("area2-ceiling", {"stage"}, {"cameraPluggedIn", "cameraUnplugged", "camera"});
+        addStage("area2-ceiling", {"stage"},
+                 {"cameraPluggedIn", "cameraUnplugged", "cameraTaken", "camera"});
         addStage("area2-ceiling-camera", {"stage"},
-                 {"cameraPluggedIn", "cameraUnplugged", "camera"});
+                 {"cameraPluggedIn", "cameraUnplugged", "cameraTaken", "camera"});
         addStage("area2-ceiling-camera-camera", {"stage"},
                  {"unplugged", "taken", "fanAnim", "camera", "nut", "plug"});
     }
@@ -323,6 +324,7 @@ TEST_F(CeilingCamera, ThePlugFlipsTheCableInEveryViewUntilTheCameraHasGone) {
     for (const auto* view : {"area2-ceiling", "area2-ceiling-camera"}) {
         play(fmt::format("goto {}", view));
         EXPECT_TRUE(isShown("cameraUnplugged") && !isShown("cameraPluggedIn")) << view;
+        EXPECT_FALSE(isShown("cameraTaken")) << view;
     }
 
     play("goto area2-ceiling-camera-camera");
@@ -335,6 +337,7 @@ TEST_F(CeilingCamera, ThePlugFlipsTheCableInEveryViewUntilTheCameraHasGone) {
     for (const auto* view : {"area2-ceiling", "area2-ceiling-camera"}) {
         play(fmt::format("goto {}", view));
         EXPECT_FALSE(isShown("cameraUnplugged") || isShown("cameraPluggedIn")) << view;
+        EXPECT_TRUE(isShown("cameraTaken")) << "the camera has gone from " << view;
     }
 }
 
@@ -407,6 +410,7 @@ protected:
         for (const auto* id : {"diver",
                                "cameraPluggedIn",
                                "cameraUnplugged",
+                               "cameraTaken",
                                "wheel",
                                "hatch",
                                "hatchOpen",
@@ -439,6 +443,13 @@ protected:
     }
 };
 
+TEST_F(Wardroom, TheCameraIsGoneFromTheCeilingOnceTaken) {
+    play("goto area2");
+    EXPECT_TRUE(isShown("cameraPluggedIn") && !isShown("cameraTaken"));
+    play("give cctvCamera\ngoto elsewhere\ngoto area2");
+    EXPECT_TRUE(isShown("cameraTaken") && !isShown("cameraPluggedIn"));
+}
+
 TEST_F(Wardroom, TheDiverIsRenamedAtTheFirstLookForGood) {
     play("goto area2\nclick prop:diver");
     EXPECT_EQ(caption(), "Sealed tight.");
@@ -446,6 +457,13 @@ TEST_F(Wardroom, TheDiverIsRenamedAtTheFirstLookForGood) {
     EXPECT_EQ(caption(), "Looks like they might be pining for the fjords.");
     play("goto elsewhere\ngoto area2");
     EXPECT_EQ(prop("diver").getName(), "|ex-diver|");
+}
+
+TEST_F(Wardroom, TheWheelSitsOnTheShutHatchAndGoesUpWithTheLid) {
+    play("set game-stages-area2-floorHatch-wheelPlaced true\ngoto area2");
+    EXPECT_TRUE(isShown("wheel") && !isShown("hatchLid"));
+    play("set game-stages-area2-floorHatch-wheelTurned true\ngoto elsewhere\ngoto area2");
+    EXPECT_TRUE(isShown("hatchLid") && !isShown("wheel")) << "no wheel over the open well";
 }
 
 TEST_F(Wardroom, OnlyTheStaticThatSuitsTheHatchShowsAndItMoves) {

@@ -15,6 +15,7 @@ public:
 
     void onBuild() override {
         enterArea("area2", BackTo{_view == View::ceiling ? "area2" : "area2-ceiling"});
+        if (_view != View::bracket) prop("cameraTaken").hide();
         if (isTaken()) {
             showTaken();
         } else if (_view == View::bracket) {
@@ -68,6 +69,7 @@ private:
         if (_view != View::bracket) {
             prop("cameraPluggedIn").hide();
             prop("cameraUnplugged").hide();
+            prop("cameraTaken").show();
             return;
         }
         prop("unplugged").hide();
