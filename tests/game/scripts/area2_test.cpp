@@ -193,8 +193,8 @@ TEST_F(Telephone, AnyOtherSixKeysRingOutUnansweredUntilTheNumberOrTheReceiverGoe
 TEST_F(Telephone, KeysPressedDuringACallLeaveTheNextWrongNumberToRingOut) {
     dial("804637");
     dial("1234567");
-    ASSERT_TRUE(waitUntil([this] { return isPlaying("bigOrange"); }));
-    ASSERT_TRUE(waitUntil([this] { return !isPlaying("bigOrange"); }));
+    ASSERT_TRUE(waitUntil([] { return isPlaying("bigOrange"); }));
+    ASSERT_TRUE(waitUntil([] { return !isPlaying("bigOrange"); }));
     dial("000000");
     EXPECT_TRUE(isPlaying("area2-phoneRinging"));
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
 
 namespace game::area1 {
@@ -79,12 +78,16 @@ private:
         return countIn(item.substr(0, item.size() - suffix.size()));
     }
 
-    /// A ring's count of keys from its digits alone; nothing for anything else.
+    /// A ring's count of keys from its digits alone; nothing for anything else. No ring holds
+    /// more than a few dozen keys, so a longer run of digits is no count either.
     static std::optional<int> countIn(std::string_view digits) {
+        constexpr std::size_t mostDigits = 3;
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        if (digits.empty() || digits.size() > mostDigits || !std::ranges::all_of(digits, isDigit))
+            return std::nullopt;
         int count = 0;
-        const char* const end = digits.data() + digits.size();
-        const auto [last, error] = std::from_chars(digits.data(), end, count);
-        if (error != std::errc{} || last != end || count <= 0) return std::nullopt;
+        for (const char digit : digits) count = 10 * count + (digit - '0');
+        if (count <= 0) return std::nullopt;
         return count;
     }
 
