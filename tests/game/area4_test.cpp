@@ -96,44 +96,32 @@ TEST_F(Lab, TheInnerDoorShowsItsPowerOnlyWhileItIsShut) {
     }
 }
 
-TEST_F(Lab, TheFloorHatchShowsItsGlowsticksOnlyWhenItIsOpen) {
+TEST_F(Lab, TheHatchAndTheJarShowWhatTheirCloseUpsLeft) {
     struct Case {
         const char* flags;
-        bool isOpen, isLit;
+        std::vector<std::string_view> shown;
     };
-    for (const auto& [flags, isOpen, isLit] : {
-             Case{"", false, false},
-             Case{"set game-stages-area4-floorHatch-hatchOpen true", true, false},
-             Case{"set game-stages-area4-hatch-glowsticksPlaced true", false, false},
+    const std::vector<std::string_view> overlays{"hatchOpen", "hatchOpenGlowsticks", "jarOpen",
+                                                 "jarEmpty"};
+    for (const auto& [flags, shown] : {
+             Case{"", {}},
+             Case{"set game-stages-area4-floorHatch-hatchOpen true", {"hatchOpen"}},
+             Case{"set game-stages-area4-hatch-glowsticksPlaced true", {}},
              Case{"set game-stages-area4-floorHatch-hatchOpen true\n"
                   "set game-stages-area4-hatch-glowsticksPlaced true",
-                  false, true},
+                  {"hatchOpenGlowsticks"}},
+             Case{"set game-stages-area4-alien-jarOpen true", {"jarOpen"}},
+             // Last, as Ossel once taken stays taken.
+             Case{"set game-stages-area4-alien-jarOpen true\ngive alien", {"jarEmpty"}},
          }) {
         SCOPED_TRACE(flags);
         play("goto elsewhere\nset game-stages-area4-floorHatch-hatchOpen false\n"
-             "set game-stages-area4-hatch-glowsticksPlaced false");
+             "set game-stages-area4-hatch-glowsticksPlaced false\n"
+             "set game-stages-area4-alien-jarOpen false");
         visit(flags);
-        EXPECT_EQ(isShown("hatchOpen"), isOpen);
-        EXPECT_EQ(isShown("hatchOpenGlowsticks"), isLit);
-    }
-}
-
-TEST_F(Lab, TheJarShowsWhatItsCloseUpLeft) {
-    struct Case {
-        const char* flags;
-        bool isOpen, isEmpty;
-    };
-    for (const auto& [flags, isOpen, isEmpty] : {
-             Case{"", false, false},
-             Case{"set game-stages-area4-alien-jarOpen true", true, false},
-             Case{"set game-stages-area4-alien-jarOpen true\ngive alien", false, true},
-         }) {
-        SCOPED_TRACE(flags);
-        play("goto elsewhere");
-        visit(flags);
-        EXPECT_EQ(isShown("jarOpen"), isOpen);
-        EXPECT_EQ(isShown("jarEmpty"), isEmpty);
-        EXPECT_EQ(isShown("alien"), !isEmpty);
+        for (const std::string_view overlay : overlays)
+            EXPECT_EQ(isShown(overlay), std::ranges::count(shown, overlay) == 1) << overlay;
+        EXPECT_EQ(isShown("alien"), std::ranges::count(shown, "jarEmpty") == 0);
     }
 }
 
