@@ -6,6 +6,7 @@
 #include "tests/bench/floor.h"
 #include "tests/driver/test_game.h"
 #include "zarn/core/core.h"
+#include "zarn/frontend/frontend.h"
 #include "zarn/libs/utilities/files.h"
 #include "zarn/stage/stage.h"
 #include "zarn/theatre/theatre.h"
@@ -61,10 +62,16 @@ FrameCost besideTheFloor(benchmark::State& state, const Measure& measure) {
     return floor;
 }
 
-/// A fresh game, at the stage, settled.
+/// A fresh game, at the stage, settled, with the question that a new game opens on answered as
+/// the walkthrough answers it: it stands over the first room only once.
 class Visitor : public TestGame {
 public:
-    explicit Visitor(const std::string& stage) { play("goto " + stage + "\nsettle\nwait 1000"); }
+    explicit Visitor(const std::string& stage) {
+        play("goto " + stage + "\nsettle\nwait 1000");
+        if (zarn->frontend().getCurrentPopupName() == "enableTutorial") {
+            play("click text:\"No\"\nsettle\nwait 1000");
+        }
+    }
 
     void frame() {
         tick();
