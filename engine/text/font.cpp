@@ -1,5 +1,7 @@
 #include "engine/text/font.h"
 
+#include "engine/files/mapped_file.h"
+
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
@@ -30,20 +32,21 @@ void stamp(const FT_Bitmap& glyph, int left, int top, Coverage& target) {
 
 } // namespace
 
-std::shared_ptr<Font> Font::load(std::string file) {
+std::shared_ptr<Font> Font::load(std::unique_ptr<const MappedFile> file) {
     std::shared_ptr<Font> font(new Font(std::move(file)));
     return font->_shaper ? font : nullptr;
 }
 
-Font::Font(std::string file) : _file(std::move(file)) {
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.data());
+Font::Font(std::unique_ptr<const MappedFile> file) : _file(std::move(file)) {
+    const std::string_view bytes = _file->bytes();
     if (FT_Init_FreeType(&_library) != 0) return;
-    if (FT_New_Memory_Face(_library, bytes, static_cast<FT_Long>(_file.size()), 0, &_face) != 0) {
+    if (FT_New_Memory_Face(_library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                           static_cast<FT_Long>(bytes.size()), 0, &_face) != 0) {
         return;
     }
     if (!FT_IS_SCALABLE(_face) || !FT_IS_SFNT(_face) || _face->units_per_EM == 0) return;
 
-    hb_blob_t* blob = hb_blob_create(_file.data(), static_cast<unsigned>(_file.size()),
+    hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     _shaper = hb_font_create(face);

@@ -13,6 +13,8 @@ struct hb_font_t;
 
 namespace engine {
 
+class MappedFile;
+
 /// How much of each pixel is inked, a byte each, in rows from the top.
 struct Coverage {
     int width = 0;
@@ -33,7 +35,7 @@ public:
     };
 
     /// Null when the file is not a scalable font.
-    static std::shared_ptr<Font> load(std::string file);
+    static std::shared_ptr<Font> load(std::unique_ptr<const MappedFile> file);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -51,10 +53,10 @@ public:
     void draw(unsigned glyph, Size emPixels, Point origin, bool isHinted, Coverage& target);
 
 private:
-    explicit Font(std::string file);
+    explicit Font(std::unique_ptr<const MappedFile> file);
     double inEms(double fontUnits) const;
 
-    std::string _file;
+    std::unique_ptr<const MappedFile> _file;
     FT_LibraryRec_* _library = nullptr;
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;

@@ -3,10 +3,9 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/log.h"
 #include "engine/files/files.h"
+#include "engine/files/mapped_file.h"
 #include "engine/text/font.h"
 #include "engine/text/installed_fonts.h"
-
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -20,9 +19,9 @@ std::shared_ptr<Font> loadFont(const fs::path& path) {
     std::error_code error;
     const auto length = fs::file_size(path, error);
     if (error || length > longestFile) return nullptr;
-    std::string file(length, '\0');
-    std::ifstream(path, std::ios::binary).read(file.data(), static_cast<std::streamsize>(length));
-    return Font::load(std::move(file));
+    // Only the glyphs drawn are read in, which for a font with many scripts is a small part.
+    auto file = MappedFile::open(path);
+    return file ? Font::load(std::move(file)) : nullptr;
 }
 
 } // namespace
