@@ -5,7 +5,15 @@
 #include <webp/decode.h>
 #include <zlib.h>
 
+// The JPEG library's header leans on these without including them.
+// clang-format off
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
 #include <algorithm>
+#include <csetjmp>
 #include <memory>
 
 namespace engine {
@@ -106,10 +114,100 @@ std::optional<std::string> encodePng(const Bitmap& bitmap) {
     return isWritten ? std::optional(std::move(file)) : std::nullopt;
 }
 
+/// The library reports an error by jumping back here, so nothing in it may need a destructor.
+bool readPng(png_structp png, png_infop info, Bitmap& bitmap) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    if (static_cast<int>(png_get_image_width(png, info)) != bitmap.width ||
+        static_cast<int>(png_get_image_height(png, info)) != bitmap.height) {
+        return false;
+    }
+    // Whatever the file holds comes out as eight bits each of red, green, blue and alpha.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, opaque, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(bitmap.height));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = bitmap.bytes.data() + row * static_cast<std::size_t>(bitmap.width) * 4;
+    }
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool decodePng(std::string_view file, Bitmap& bitmap) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string_view unread = file;
+    const auto read = [](png_structp reader, png_bytep bytes, std::size_t count) {
+        auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(reader));
+        if (count > rest.size()) png_error(reader, "The file is cut short.");
+        rest.copy(reinterpret_cast<char*>(bytes), count);
+        rest.remove_prefix(count);
+    };
+    png_set_read_fn(png, &unread, read);
+    const bool isRead = info && readPng(png, info, bitmap);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return isRead;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+};
+
+/// As with PNG, an error jumps back here, past anything that would need a destructor.
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view file,
+              Bitmap& bitmap) {
+    if (setjmp(errors.jump)) return false;
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()),
+                 static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    if (static_cast<int>(jpeg.output_width) != bitmap.width ||
+        static_cast<int>(jpeg.output_height) != bitmap.height) {
+        return false;
+    }
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row =
+            bitmap.bytes.data() + static_cast<std::size_t>(jpeg.output_scanline) * bitmap.width * 4;
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+bool decodeJpeg(std::string_view file, Bitmap& bitmap) {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors;
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        // The manager is the first member, so the whole is at the same address.
+        std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->jump, 1);
+    };
+    // Warnings, such as for a file cut short, are not printed.
+    errors.manager.output_message = [](j_common_ptr) {};
+    const bool isRead = readJpeg(jpeg, errors, file, bitmap);
+    jpeg_destroy_decompress(&jpeg);
+    return isRead;
+}
+
+bool decodeWebp(std::string_view file, Bitmap& bitmap) {
+    return WebPDecodeRGBAInto(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(),
+                              bitmap.bytes.data(), bitmap.bytes.size(),
+                              bitmap.width * 4) != nullptr;
+}
+
 } // namespace
 
 void prepareImageCodecs() {
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
+    // Decoding needs nothing readied; the JPEG writer is loaded on first use, and not safely.
+    IMG_Init(IMG_INIT_JPG);
 }
 
 std::optional<Size> measureImage(std::string_view file) {
@@ -123,18 +221,15 @@ std::optional<Size> measureImage(std::string_view file) {
 }
 
 std::optional<Bitmap> decodeImage(std::string_view file) {
-    if (!measureImage(file)) return std::nullopt;
-    const Surface decoded(
-        IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
-        SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-
-    Bitmap bitmap = Bitmap::blank(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) {
-        return std::nullopt;
-    }
-    return bitmap;
+    const auto size = measureImage(file);
+    if (!size) return std::nullopt;
+    // Each decoder writes straight into the pixels kept, so that a picture is never held twice.
+    Bitmap bitmap = Bitmap::blank(static_cast<int>(size->width), static_cast<int>(size->height));
+    bool isDecoded = false;
+    if (file.starts_with("\x89PNG")) isDecoded = decodePng(file, bitmap);
+    if (file.starts_with("\xFF\xD8")) isDecoded = decodeJpeg(file, bitmap);
+    if (file.starts_with("RIFF")) isDecoded = decodeWebp(file, bitmap);
+    return isDecoded ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
 std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format) {

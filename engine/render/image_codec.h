@@ -13,7 +13,7 @@ inline constexpr int largestPictureSide = 8192;
 
 enum class ImageFormat { Png, Jpeg };
 
-/// Readies the decoders. Call it before decoding on more than one thread.
+/// Readies the codecs. Call it before using them on more than one thread.
 void prepareImageCodecs();
 
 /// The size that a PNG, JPEG or WebP file's header gives. Nothing for any other file, or one that
