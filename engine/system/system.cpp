@@ -5,6 +5,7 @@
 #include "engine/net/web_address.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -27,6 +28,10 @@ std::size_t System::memoryUsed() const {
     std::size_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+void System::releaseFreedMemory() {
+    malloc_trim(0);
 }
 
 bool System::setClipboardText(const std::string& text) {

@@ -32,6 +32,9 @@ public:
     std::string engineBuild() const;
     /// The bytes of main memory that the process holds.
     std::size_t memoryUsed() const;
+    /// Gives back to the system the memory that the heap keeps free after pictures and stages
+    /// have gone. It takes a few milliseconds, so it belongs after a change and not in every frame.
+    void releaseFreedMemory();
 
     bool setClipboardText(const std::string& text);
     std::string clipboardText() const;

@@ -1,3 +1,4 @@
+#include "engine/system/system.h"
 #include "zarn/audio/audio.h"
 #include "zarn/libs/device/device.h"
 #include "zarn/libs/settings/settings.h"
@@ -80,6 +81,9 @@ void Theatre::bringIn(const std::string& path, const std::optional<TransitionPar
 
 void Theatre::arrive(Stage& stage) {
     abandonChange();
+    // The stage left and the captures of the change have just been let go of, and much of what
+    // they held lies free in the heap, where it would stay and raise the next change's peak.
+    platform().system().releaseFreedMemory();
     stage.getVisual()->isVisible = true;
     stage.refresh();
     if (stage.isInPlay()) platform().diagnostics().trap([&] { stage.postBuild(); });
