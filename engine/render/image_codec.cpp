@@ -114,8 +114,9 @@ std::optional<std::string> encodePng(const Bitmap& bitmap) {
     return isWritten ? std::optional(std::move(file)) : std::nullopt;
 }
 
-/// The library reports an error by jumping back here, so nothing in it may need a destructor.
-bool readPng(png_structp png, png_infop info, Bitmap& bitmap) {
+/// The library reports an error by jumping back here, so nothing in it may need a destructor: the
+/// rows, which point into the bitmap, are made by the caller.
+bool readPng(png_structp png, png_infop info, const Bitmap& bitmap, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     if (static_cast<int>(png_get_image_width(png, info)) != bitmap.width ||
@@ -129,11 +130,7 @@ bool readPng(png_structp png, png_infop info, Bitmap& bitmap) {
     png_set_add_alpha(png, opaque, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(bitmap.height));
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row] = bitmap.bytes.data() + row * static_cast<std::size_t>(bitmap.width) * 4;
-    }
-    png_read_image(png, rows.data());
+    png_read_image(png, rows);
     png_read_end(png, nullptr);
     return true;
 }
@@ -149,7 +146,11 @@ bool decodePng(std::string_view file, Bitmap& bitmap) {
         rest.remove_prefix(count);
     };
     png_set_read_fn(png, &unread, read);
-    const bool isRead = info && readPng(png, info, bitmap);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(bitmap.height));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = bitmap.bytes.data() + row * static_cast<std::size_t>(bitmap.width) * 4;
+    }
+    const bool isRead = info && readPng(png, info, bitmap, rows.data());
     png_destroy_read_struct(&png, &info, nullptr);
     return isRead;
 }

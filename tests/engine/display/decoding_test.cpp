@@ -1,6 +1,10 @@
 #include "engine/render/image_codec.h"
 
 #include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <memory>
+#include <random>
 
 namespace engine {
 namespace {
@@ -55,6 +59,59 @@ TEST(Decoding, EveryFormOfPngComesOutAsEightBitColourAndAlpha) {
         const auto bitmap = decodeImage(file);
         ASSERT_TRUE(bitmap) << name;
         EXPECT_EQ(bitmap->bytes, pixels) << name;
+    }
+}
+
+/// A picture with colour and alpha in every pixel, so that no decoder can take a short cut.
+Bitmap shaded(int width, int height) {
+    Bitmap bitmap = Bitmap::blank(width, height);
+    for (std::size_t i = 0; i < bitmap.bytes.size(); ++i) {
+        bitmap.bytes[i] = static_cast<std::uint8_t>(i * 37 % 251);
+    }
+    return bitmap;
+}
+
+std::string webp(const Bitmap& bitmap, bool isLossless) {
+    std::uint8_t* output = nullptr;
+    const int stride = bitmap.width * 4;
+    const std::size_t length =
+        isLossless
+            ? WebPEncodeLosslessRGBA(bitmap.bytes.data(), bitmap.width, bitmap.height, stride,
+                                     &output)
+            : WebPEncodeRGBA(bitmap.bytes.data(), bitmap.width, bitmap.height, stride, 80, &output);
+    const std::unique_ptr<std::uint8_t, decltype(&WebPFree)> kept(output, WebPFree);
+    return {reinterpret_cast<const char*>(output), length};
+}
+
+TEST(Decoding, DamagedFilesGiveNothingOrAPictureOfTheSizeThatTheyClaim) {
+    const Bitmap picture = shaded(24, 16);
+    const std::vector<std::string> files = {*encodeImage(picture, ImageFormat::Png),
+                                            *encodeImage(picture, ImageFormat::Jpeg),
+                                            webp(picture, false), webp(picture, true)};
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    for (const std::string& sound : files) {
+        ASSERT_TRUE(decodeImage(sound));
+        for (int turn = 0; turn < 300; ++turn) {
+            std::string file = sound;
+            if (turn % 3 == 0) {
+                file.resize(pick(file.size()));
+            } else {
+                for (std::size_t flips = 1 + pick(6); flips > 0; --flips) {
+                    file[pick(file.size())] ^= static_cast<char>(1U << pick(8));
+                }
+            }
+            const auto size = measureImage(file);
+            const auto bitmap = decodeImage(file);
+            if (!bitmap) continue;
+            ASSERT_TRUE(size);
+            EXPECT_EQ(bitmap->width, static_cast<int>(size->width));
+            EXPECT_EQ(bitmap->height, static_cast<int>(size->height));
+            EXPECT_EQ(bitmap->bytes.size(),
+                      static_cast<std::size_t>(bitmap->width) * bitmap->height * 4);
+        }
     }
 }
 
