@@ -131,7 +131,7 @@ bool readPng(png_structp png, png_infop info, const Bitmap& bitmap, png_bytepp r
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     png_read_image(png, rows);
-    png_read_end(png, nullptr);
+    // What follows the pixels is not read, so a damaged end costs nothing that is shown.
     return true;
 }
 

@@ -92,6 +92,11 @@ TEST(Decoding, DamagedFilesGiveNothingOrAPictureOfTheSizeThatTheyClaim) {
     const auto pick = [&](std::size_t count) {
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
     };
+    // Nothing after a PNG's pixels is shown, so damage there costs nothing.
+    std::string png = files.front();
+    png.back() ^= 1;
+    EXPECT_EQ(decodeImage(png), decodeImage(files.front()));
+
     for (const std::string& sound : files) {
         ASSERT_TRUE(decodeImage(sound));
         for (int turn = 0; turn < 300; ++turn) {
