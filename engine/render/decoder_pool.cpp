@@ -17,7 +17,6 @@ const Decoding::Result& Decoding::finish() {
 }
 
 DecoderPool::DecoderPool() {
-    prepareImageCodecs();
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
     for (unsigned i = 0; i < count; ++i) {
         _threads.emplace_back([this](const std::stop_token& stop) {

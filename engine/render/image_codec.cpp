@@ -1,6 +1,5 @@
 #include "engine/render/image_codec.h"
 
-#include <SDL_image.h>
 #include <png.h>
 #include <webp/decode.h>
 #include <zlib.h>
@@ -14,15 +13,24 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <memory>
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 constexpr int jpegQuality = 92;
 constexpr unsigned opaque = 255;
+
+enum class Kind { Png, Jpeg, Webp };
+
+/// What the file's first bytes say that it is.
+std::optional<Kind> kindOf(std::string_view file) {
+    if (file.starts_with("\x89PNG\r\n\x1A\n")) return Kind::Png;
+    if (file.starts_with("\xFF\xD8\xFF")) return Kind::Jpeg;
+    if (file.starts_with("RIFF")) return Kind::Webp;
+    return std::nullopt;
+}
 
 std::size_t bigEndian(std::string_view bytes) {
     std::size_t value = 0;
@@ -61,27 +69,6 @@ std::optional<Size> measureWebp(std::string_view file) {
     const std::string length{file[7], file[6], file[5], file[4]};
     if (bigEndian(length) + 8 > file.size()) return std::nullopt;
     return Size{static_cast<double>(width), static_cast<double>(height)};
-}
-
-Surface surfaceOver(Bitmap& bitmap) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.bytes.data(), bitmap.width, bitmap.height, 32,
-                                               bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
-}
-
-std::optional<std::string> encodeJpeg(Bitmap& bitmap) {
-    premultiply(bitmap);
-    const Surface surface = surfaceOver(bitmap);
-    if (!surface) return std::nullopt;
-
-    // Room for a picture that does not compress at all.
-    std::string file(bitmap.bytes.size() * 2 + 4096, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
-    if (!stream) return std::nullopt;
-    const int status = IMG_SaveJPG_RW(surface.get(), stream, SDL_FALSE, jpegQuality);
-    file.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
-    SDL_RWclose(stream);
-    return status == 0 ? std::optional(std::move(file)) : std::nullopt;
 }
 
 /// The library reports an error by jumping back here, so nothing in it may need a destructor.
@@ -155,9 +142,20 @@ bool decodePng(std::string_view file, Bitmap& bitmap) {
     return isRead;
 }
 
+/// Sends the JPEG library's errors back to the call that met them, and keeps its warnings, such as
+/// for a file cut short, unprinted.
 struct JpegErrors {
     jpeg_error_mgr manager{};
     std::jmp_buf jump{};
+
+    JpegErrors() {
+        jpeg_std_error(&manager);
+        manager.error_exit = [](j_common_ptr common) {
+            // The manager is the first member, so the whole is at the same address.
+            std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->jump, 1);
+        };
+        manager.output_message = [](j_common_ptr) {};
+    }
 };
 
 /// As with PNG, an error jumps back here, past anything that would need a destructor.
@@ -186,16 +184,49 @@ bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view
 bool decodeJpeg(std::string_view file, Bitmap& bitmap) {
     jpeg_decompress_struct jpeg{};
     JpegErrors errors;
-    jpeg.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = [](j_common_ptr common) {
-        // The manager is the first member, so the whole is at the same address.
-        std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->jump, 1);
-    };
-    // Warnings, such as for a file cut short, are not printed.
-    errors.manager.output_message = [](j_common_ptr) {};
+    jpeg.err = &errors.manager;
     const bool isRead = readJpeg(jpeg, errors, file, bitmap);
     jpeg_destroy_decompress(&jpeg);
     return isRead;
+}
+
+/// As in reading, an error jumps back here. The library makes the output, which the caller frees.
+bool writeJpeg(jpeg_compress_struct& jpeg, JpegErrors& errors, Bitmap& bitmap,
+               unsigned char** output, unsigned long* length) {
+    if (setjmp(errors.jump)) return false;
+    jpeg_create_compress(&jpeg);
+    jpeg_mem_dest(&jpeg, output, length);
+    jpeg.image_width = static_cast<JDIMENSION>(bitmap.width);
+    jpeg.image_height = static_cast<JDIMENSION>(bitmap.height);
+    jpeg.input_components = 4;
+    // The fourth byte of each pixel is passed over.
+    jpeg.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, jpegQuality, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW row =
+            bitmap.bytes.data() + static_cast<std::size_t>(jpeg.next_scanline) * bitmap.width * 4;
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    return true;
+}
+
+std::optional<std::string> encodeJpeg(Bitmap& bitmap) {
+    // Over black, each colour is what premultiplying makes of it.
+    premultiply(bitmap);
+    jpeg_compress_struct jpeg{};
+    JpegErrors errors;
+    jpeg.err = &errors.manager;
+    unsigned char* output = nullptr;
+    unsigned long length = 0;
+    const bool isWritten = writeJpeg(jpeg, errors, bitmap, &output, &length);
+    jpeg_destroy_compress(&jpeg);
+    std::optional<std::string> file;
+    if (isWritten) file.emplace(reinterpret_cast<const char*>(output), length);
+    std::free(output);
+    return file;
 }
 
 bool decodeWebp(std::string_view file, Bitmap& bitmap) {
@@ -206,16 +237,15 @@ bool decodeWebp(std::string_view file, Bitmap& bitmap) {
 
 } // namespace
 
-void prepareImageCodecs() {
-    // Decoding needs nothing readied; the JPEG writer is loaded on first use, and not safely.
-    IMG_Init(IMG_INIT_JPG);
-}
-
 std::optional<Size> measureImage(std::string_view file) {
+    const auto kind = kindOf(file);
+    if (!kind) return std::nullopt;
     std::optional<Size> size;
-    if (file.starts_with("\x89PNG\r\n\x1A\n")) size = measurePng(file);
-    if (file.starts_with("\xFF\xD8\xFF")) size = measureJpeg(file);
-    if (file.starts_with("RIFF")) size = measureWebp(file);
+    switch (*kind) {
+    case Kind::Png: size = measurePng(file); break;
+    case Kind::Jpeg: size = measureJpeg(file); break;
+    case Kind::Webp: size = measureWebp(file); break;
+    }
 
     const auto isSound = [](double side) { return side >= 1 && side <= largestPictureSide; };
     return size && isSound(size->width) && isSound(size->height) ? size : std::nullopt;
@@ -227,9 +257,11 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
     // Each decoder writes straight into the pixels kept, so that a picture is never held twice.
     Bitmap bitmap = Bitmap::blank(static_cast<int>(size->width), static_cast<int>(size->height));
     bool isDecoded = false;
-    if (file.starts_with("\x89PNG")) isDecoded = decodePng(file, bitmap);
-    if (file.starts_with("\xFF\xD8")) isDecoded = decodeJpeg(file, bitmap);
-    if (file.starts_with("RIFF")) isDecoded = decodeWebp(file, bitmap);
+    switch (*kindOf(file)) {
+    case Kind::Png: isDecoded = decodePng(file, bitmap); break;
+    case Kind::Jpeg: isDecoded = decodeJpeg(file, bitmap); break;
+    case Kind::Webp: isDecoded = decodeWebp(file, bitmap); break;
+    }
     return isDecoded ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 

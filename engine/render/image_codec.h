@@ -13,9 +13,6 @@ inline constexpr int largestPictureSide = 8192;
 
 enum class ImageFormat { Png, Jpeg };
 
-/// Readies the codecs. Call it before using them on more than one thread.
-void prepareImageCodecs();
-
 /// The size that a PNG, JPEG or WebP file's header gives. Nothing for any other file, or one that
 /// is cut short or absurdly large.
 std::optional<Size> measureImage(std::string_view file);
