@@ -32,6 +32,12 @@ std::optional<Kind> kindOf(std::string_view file) {
     return std::nullopt;
 }
 
+/// The first of a row's pixels, four bytes each, of a bitmap that may be read-only.
+template <typename AnyBitmap>
+auto* rowOf(AnyBitmap& bitmap, std::size_t row) {
+    return bitmap.bytes.data() + row * static_cast<std::size_t>(bitmap.width) * 4;
+}
+
 std::size_t bigEndian(std::string_view bytes) {
     std::size_t value = 0;
     for (const char byte : bytes) value = value << 8U | static_cast<unsigned char>(byte);
@@ -81,7 +87,7 @@ bool writePng(png_structp png, png_infop info, const Bitmap& bitmap) {
     png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     for (int row = 0; row < bitmap.height; ++row) {
-        png_write_row(png, bitmap.bytes.data() + static_cast<std::size_t>(row) * bitmap.width * 4);
+        png_write_row(png, rowOf(bitmap, static_cast<std::size_t>(row)));
     }
     png_write_end(png, info);
     return true;
@@ -135,7 +141,7 @@ bool decodePng(std::string_view file, Bitmap& bitmap) {
     png_set_read_fn(png, &unread, read);
     std::vector<png_bytep> rows(static_cast<std::size_t>(bitmap.height));
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row] = bitmap.bytes.data() + row * static_cast<std::size_t>(bitmap.width) * 4;
+        rows[row] = rowOf(bitmap, row);
     }
     const bool isRead = info && readPng(png, info, bitmap, rows.data());
     png_destroy_read_struct(&png, &info, nullptr);
@@ -173,8 +179,7 @@ bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view
         return false;
     }
     while (jpeg.output_scanline < jpeg.output_height) {
-        JSAMPROW row =
-            bitmap.bytes.data() + static_cast<std::size_t>(jpeg.output_scanline) * bitmap.width * 4;
+        JSAMPROW row = rowOf(bitmap, jpeg.output_scanline);
         jpeg_read_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_decompress(&jpeg);
@@ -205,8 +210,7 @@ bool writeJpeg(jpeg_compress_struct& jpeg, JpegErrors& errors, Bitmap& bitmap,
     jpeg_set_quality(&jpeg, jpegQuality, TRUE);
     jpeg_start_compress(&jpeg, TRUE);
     while (jpeg.next_scanline < jpeg.image_height) {
-        JSAMPROW row =
-            bitmap.bytes.data() + static_cast<std::size_t>(jpeg.next_scanline) * bitmap.width * 4;
+        JSAMPROW row = rowOf(bitmap, jpeg.next_scanline);
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);
